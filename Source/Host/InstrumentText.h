@@ -1,0 +1,23 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+namespace orvanta
+{
+
+/** The instrument's text as its author is editing it. The source editor provides it; the panel and the designer
+    reach it through the processor. Message thread only.
+*/
+class InstrumentText
+{
+public:
+    virtual ~InstrumentText() = default;
+
+    virtual juce::String getAllText() const = 0;
+    virtual void setAllText (const juce::String& text) = 0;
+
+    /** Selects the first occurrence of the text. */
+    virtual void highlightLine (const juce::String& text) = 0;
+};
+
+} // namespace orvanta

@@ -1,0 +1,109 @@
+#include "Language/OrvantaUtils.h"
+
+#include "Platform/Numbers.h"
+
+namespace orvanta
+{
+namespace
+{
+
+constexpr const char* defaultTitle = "Orvanta Message";
+
+/** Returns the index of the button that was pressed; the last one's if the box was dismissed in another way. */
+int runAlert (const juce::String& title, const juce::String& message, juce::LookAndFeel* lookAndFeel,
+              const juce::StringArray& buttons)
+{
+    juce::AlertWindow alert (title, message, juce::MessageBoxIconType::WarningIcon);
+    alert.setLookAndFeel (lookAndFeel);
+    alert.setAlwaysOnTop (true);
+
+    for (int i = 0; i < buttons.size(); ++i)
+        alert.addButton (buttons[i], i + 1);
+
+    const auto result = alert.runModalLoop();
+    return (result > 0 ? result : buttons.size()) - 1;
+}
+
+} // namespace
+
+void OrvantaUtils::showMessage (const juce::String& message, juce::LookAndFeel* lookAndFeel)
+{
+    showMessage (defaultTitle, message, lookAndFeel);
+}
+
+void OrvantaUtils::showMessage (const juce::String& title, const juce::String& message, juce::LookAndFeel* lookAndFeel)
+{
+    runAlert (title, message, lookAndFeel, { "Ok" });
+}
+
+void OrvantaUtils::showMessage (const juce::String& title, const juce::String& message, juce::LookAndFeel* lookAndFeel,
+                                juce::Component* component)
+{
+    const juce::Component::SafePointer lowered (component != nullptr && component->isAlwaysOnTop() ? component
+                                                                                                   : nullptr);
+
+    if (lowered != nullptr)
+        lowered->setAlwaysOnTop (false);
+
+    showMessage (title.isEmpty() ? defaultTitle : title, message, lookAndFeel);
+
+    if (lowered != nullptr)
+        lowered->setAlwaysOnTop (true);
+}
+
+void OrvantaUtils::showMessageLater (const juce::String& message, juce::LookAndFeel* lookAndFeel)
+{
+    if (juce::Desktop::getInstance().isHeadless())
+        return juce::Logger::writeToLog (message);
+
+    juce::MessageManager::callAsync ([message, look = juce::WeakReference (lookAndFeel)]
+                                     { showMessage (message, look.get()); });
+}
+
+int OrvantaUtils::showYesNoMessage (const juce::String& message, juce::LookAndFeel* lookAndFeel, int withCancel)
+{
+    return runAlert (defaultTitle, message, lookAndFeel,
+                     withCancel == 1 ? juce::StringArray { "Yes", "No", "Cancel" } : juce::StringArray { "Yes", "No" });
+}
+
+int OrvantaUtils::getPreference (juce::ApplicationProperties* properties, const juce::String& key)
+{
+    return platform::truncateToInt (getPreference (properties, key, {}).getFloatValue());
+}
+
+juce::String OrvantaUtils::getPreference (juce::ApplicationProperties* properties, const juce::String& key,
+                                          const juce::String&)
+{
+    return properties != nullptr ? properties->getUserSettings()->getValue (key) : juce::String();
+}
+
+void OrvantaUtils::setPreference (juce::ApplicationProperties* properties, const juce::String& key,
+                                  const juce::String& value)
+{
+    if (properties != nullptr)
+        properties->getUserSettings()->setValue (key, value);
+}
+
+void OrvantaUtils::setPreference (juce::ApplicationProperties* properties, const juce::String& key, int value)
+{
+    setPreference (properties, key, juce::String (value));
+}
+
+void OrvantaUtils::toggleOnOffPreference (juce::ApplicationProperties* properties, const juce::String& key)
+{
+    setPreference (properties, key, getPreference (properties, key) != 0 ? 0 : 1);
+}
+
+int OrvantaUtils::getNumberOfDecimalPlaces (const juce::StringArray& texts)
+{
+    constexpr int charactersCounted = 10;
+    const auto longest = std::ranges::max_element (texts, {}, &juce::String::length);
+    const auto point = longest != texts.end() ? longest->indexOfChar ('.') : -1;
+
+    if (point < 0)
+        return 0;
+
+    return std::max (-1, std::min (longest->length(), charactersCounted) - point - 1);
+}
+
+} // namespace orvanta

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+/** Paths, folder listings, and the reading and writing of the user's files. Any thread but the audio thread. */
+namespace orvanta::platform
+{
+
+/** The file that a name in an instrument stands for: an absolute name as it is, any other inside the folder.
+    Backslashes separate folders as slashes do, unless a file of exactly that name exists.
+*/
+juce::File resolvePath (const juce::File& folder, const juce::String& name);
+
+/** What lies in a folder, sorted by path without regard to case, so that an index always means the same file.
+    The wildcard ignores case and may list several patterns, separated by semicolons.
+*/
+juce::Array<juce::File> listFolder (const juce::File& folder, const juce::String& wildcard = "*",
+                                    int whatToLookFor = juce::File::findFiles, bool recursive = false);
+
+/** Reads a whole file. On failure the destination is left alone and the result's text is fit to show the user. */
+[[nodiscard]] juce::Result readFile (const juce::File& file, juce::MemoryBlock& bytes);
+
+/** As readFile(), with the line ends kept. A file that holds binary data fails: as text it would be cut short. */
+[[nodiscard]] juce::Result readTextFile (const juce::File& file, juce::String& text);
+
+/** Writes a user's file, whole or not at all: into a temporary beside it, which is checked and then renamed.
+    Permissions and symbolic links are kept. The folder must exist. A failure's text is fit to show the user.
+*/
+[[nodiscard]] juce::Result writeFile (const juce::File& file, const void* data, size_t size);
+
+/** As writeFile(), in UTF-8 and with the line ends as given. */
+[[nodiscard]] juce::Result writeTextFile (const juce::File& file, const juce::String& text);
+
+} // namespace orvanta::platform

@@ -1,0 +1,29 @@
+#include "Platform/Process.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace orvanta::platform
+{
+
+juce::String getExecutableName()
+{
+    return juce::String::fromUTF8 (program_invocation_short_name).upToLastOccurrenceOf (".", false, false);
+}
+
+juce::File getExecutableFolder()
+{
+    return juce::File ("/proc/self/exe").getLinkedTarget().getParentDirectory();
+}
+
+juce::String getEnvironmentVariable (const juce::String& name)
+{
+    return juce::SystemStats::getEnvironmentVariable (name, {});
+}
+
+void setEnvironmentVariable (const juce::String& name, const juce::String& value)
+{
+    ::setenv (name.toRawUTF8(), value.toRawUTF8(), 1);
+}
+
+} // namespace orvanta::platform

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+/** The running program: its name, its folder and its environment. */
+namespace orvanta::platform
+{
+
+/** The extension of a shared library, with its dot. */
+inline constexpr const char* libraryExtension = ".so";
+
+/** The file name under which the loader looks for Csound. */
+inline constexpr const char* csoundLibraryName = "libcsound64.so.6.0";
+
+/** The name that the program was started by, without folder or extension. A link's own name counts. */
+juce::String getExecutableName();
+
+/** The folder that really holds the executable, however it was started. */
+juce::File getExecutableFolder();
+
+/** An environment variable's value; empty if it is not set. */
+juce::String getEnvironmentVariable (const juce::String& name);
+
+/** Sets a variable for the whole process. Not safe while another thread reads the environment. */
+void setEnvironmentVariable (const juce::String& name, const juce::String& value);
+
+} // namespace orvanta::platform

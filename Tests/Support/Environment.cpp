@@ -1,0 +1,72 @@
+#include "Support/Environment.h"
+
+#include "Platform/Process.h"
+#include "Settings/Settings.h"
+
+#include <cstdlib>
+
+namespace orvanta::test
+{
+namespace
+{
+
+void waitFor (const char* what, const std::function<bool()>& condition)
+{
+    for (int tries = 0; ! condition(); ++tries)
+    {
+        if (tries == 6000)
+            throw std::runtime_error (std::string (what) + " did not start");
+
+        juce::Thread::sleep (5);
+    }
+}
+
+} // namespace
+
+Environment::Environment (bool withDisplay)
+{
+    platform::setEnvironmentVariable ("HOME", home.get().getFullPathName());
+
+    for (const auto* name : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "WAYLAND_DISPLAY" })
+        ::unsetenv (name);
+
+    // With DISPLAY unset, JUCE would try :0, which may be the developer's own screen or another test's.
+    platform::setEnvironmentVariable ("DISPLAY", "none");
+
+    if (withDisplay)
+        startDisplay();
+
+    messageThread.emplace();
+    setUpSettings();
+}
+
+Environment::~Environment()
+{
+    tearDownSettings();
+}
+
+void Environment::resetSettings()
+{
+    const auto file = appProperties->getUserSettings()->getFile();
+    tearDownSettings();
+    file.getParentDirectory().deleteRecursively();
+    setUpSettings();
+}
+
+void Environment::startDisplay()
+{
+    // The server picks a free number and prints it when it is ready.
+    const auto number = home[".display"];
+    server.emplace (juce::StringArray { "sh", "-c",
+                                        "exec Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset 3>\"$0\"",
+                                        number.getFullPathName() });
+    waitFor ("Xvfb", [&] { return number.loadFileAsString().endsWithChar ('\n'); });
+    platform::setEnvironmentVariable ("DISPLAY", ":" + number.loadFileAsString().trim());
+
+    const auto ready = home[".openbox-ready"];
+    windowManager.emplace (
+        juce::StringArray { "openbox", "--sm-disable", "--startup", "touch " + ready.getFullPathName().quoted() });
+    waitFor ("openbox", [&] { return ready.exists(); });
+}
+
+} // namespace orvanta::test

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Support/Folders.h"
+#include "Support/Subprocess.h"
+
+#include <juce_events/juce_events.h>
+
+namespace orvanta::test
+{
+
+/** What a test or benchmark program runs in: a HOME of its own, JUCE's message thread, and either no display or a
+    private X server (1600 x 1200) with a window manager. Child processes inherit both.
+*/
+class Environment
+{
+public:
+    explicit Environment (bool withDisplay);
+
+    /** Replaces the settings by those of a first start. Done before each test. */
+    void resetSettings();
+
+    ~Environment();
+
+private:
+    void startDisplay();
+
+    TempFolder home;
+    std::optional<Subprocess> server, windowManager;
+    std::optional<juce::ScopedJuceInitialiser_GUI> messageThread;
+};
+
+} // namespace orvanta::test

@@ -1,0 +1,122 @@
+#include "Support/Interaction.h"
+
+#include "Support/Folders.h"
+#include "Support/Subprocess.h"
+
+namespace orvanta::test
+{
+
+void pumpMessages (int milliseconds)
+{
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
+}
+
+bool waitUntil (const std::function<bool()>& condition, int timeoutMs)
+{
+    const auto deadline = juce::Time::getMillisecondCounterHiRes() + timeoutMs;
+
+    while (! condition())
+    {
+        if (juce::Time::getMillisecondCounterHiRes() > deadline)
+            return false;
+
+        pumpMessages (2);
+    }
+
+    return true;
+}
+
+//==============================================================================
+MouseGesture::MouseGesture (juce::Component& target, juce::Point<int> position, juce::ModifierKeys modifiers)
+    : component (&target),
+      start (position),
+      current (position),
+      keys (modifiers)
+{
+    component->mouseDown (makeEvent());
+}
+
+MouseGesture& MouseGesture::dragTo (juce::Point<int> position)
+{
+    current = position;
+
+    if (component != nullptr)
+        component->mouseDrag (makeEvent());
+
+    return *this;
+}
+
+void MouseGesture::release()
+{
+    if (component != nullptr)
+        component->mouseUp (makeEvent());
+}
+
+juce::MouseEvent MouseGesture::makeEvent() const
+{
+    const auto source = juce::Desktop::getInstance().getMainMouseSource();
+    const auto now = juce::Time::getCurrentTime();
+
+    // clang-format off
+    return { source, current.toFloat(), keys, 0, 0, 0, 0, 0, component, component, now, start.toFloat(), now, 1,
+             current != start };
+    // clang-format on
+}
+
+void pointAt (juce::Component& component, juce::Point<int> position, const juce::StringArray& thenDo)
+{
+    const auto onScreen = component.localPointToGlobal (position);
+    juce::StringArray command { "xdotool", "mousemove", juce::String (onScreen.x), juce::String (onScreen.y) };
+    command.addArray (thenDo);
+    run (command);
+}
+
+//==============================================================================
+AlertResponder::AlertResponder (juce::StringArray buttonNames) : answers (std::move (buttonNames))
+{
+    startTimer (5);
+}
+
+AlertResponder::~AlertResponder()
+{
+    stopTimer();
+}
+
+void AlertResponder::timerCallback()
+{
+    auto* alert = dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent());
+
+    if (alert == nullptr || alert == answered)
+        return;
+
+    answered = alert;
+    messages.add (alert->getDescription());
+
+    if (onAlert)
+        onAlert (*alert);
+
+    auto answer = answers[0];
+    answers.remove (0);
+
+    if (answer.isEmpty())
+        for (auto* child : alert->getChildren())
+            if (dynamic_cast<juce::Button*> (child) != nullptr)
+                answer = child->getName();
+
+    alert->triggerButtonClick (answer);
+}
+
+//==============================================================================
+juce::Image saveScreenshot (juce::Component& component, const juce::String& name)
+{
+    auto picture = component.createComponentSnapshot (component.getLocalBounds());
+    const auto file = getBuildFolder().getChildFile ("screenshots/" + name + ".png");
+    file.getParentDirectory().createDirectory();
+    file.deleteFile();
+
+    juce::FileOutputStream stream (file);
+    juce::PNGImageFormat().writeImageToStream (picture, stream);
+    return picture;
+}
+
+} // namespace orvanta::test
