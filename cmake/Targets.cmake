@@ -28,7 +28,8 @@ function(orvanta_add_library name)
     orvanta_own_code(orvanta_${name})
 
     if(ARG_FUZZED AND ORVANTA_SANITIZER STREQUAL "address")
-        target_compile_options(orvanta_${name} PRIVATE -fsanitize=fuzzer-no-link)
+        # What -fsanitize=fuzzer-no-link stands for; clang refuses that flag with a header precompiled without it.
+        target_compile_options(orvanta_${name} PRIVATE -fsanitize-coverage=inline-8bit-counters,pc-table,trace-cmp)
     endif()
 endfunction()
 

@@ -1,0 +1,145 @@
+#include "Platform/Files.h"
+#include "Platform/Fonts.h"
+#include "Platform/Numbers.h"
+#include "Platform/Process.h"
+#include "Platform/XmlNames.h"
+#include "Support/Testing.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+namespace orvanta::platform
+{
+namespace
+{
+
+namespace fs = std::filesystem;
+
+fs::path pathOf (const juce::File& file)
+{
+    return file.getFullPathName().toStdString();
+}
+
+TEST (Files, WritingKeepsLinksPermissionsAndLineEnds)
+{
+    const test::TempFolder folder;
+    const auto real = folder.write ("songs/real.csd", "old");
+    const auto mode = fs::perms::owner_all | fs::perms::group_read;
+    fs::permissions (pathOf (real), mode);
+    fs::create_symlink ("songs/real.csd", pathOf (folder["link.csd"]));
+
+    ASSERT_TRUE (writeTextFile (folder["link.csd"], "a\nb\r\n"));
+
+    juce::String text;
+    ASSERT_TRUE (readTextFile (real, text));
+    EXPECT_EQ (text, "a\nb\r\n");
+    EXPECT_TRUE (folder["link.csd"].isSymbolicLink());
+    EXPECT_EQ (fs::status (pathOf (real)).permissions(), mode);
+}
+
+TEST (Files, AFailedWriteIsReportedAndLeavesTheOldFileWhole)
+{
+    const test::TempFolder folder;
+    const auto file = folder.write ("song.csd", "old");
+
+    // A limit on the file size fails a write half way, as a full disk does.
+    rlimit usual {};
+    ::getrlimit (RLIMIT_FSIZE, &usual);
+    const rlimit full { 100, usual.rlim_max };
+    std::signal (SIGXFSZ, SIG_IGN);
+    ::setrlimit (RLIMIT_FSIZE, &full);
+    const auto result = writeTextFile (file, juce::String::repeatedString ("new", 100));
+    ::setrlimit (RLIMIT_FSIZE, &usual);
+
+    EXPECT_TRUE (result.getErrorMessage().contains ("song.csd"));
+
+    file.setReadOnly (true);
+    EXPECT_FALSE (writeTextFile (file, "new"));
+    EXPECT_FALSE (writeTextFile (folder["missing/song.csd"], "new"));
+    EXPECT_FALSE (writeTextFile (folder.get(), "new"));
+
+    EXPECT_EQ (file.loadFileAsString(), "old");
+    EXPECT_EQ (listFolder (folder.get()).size(), 1);
+}
+
+TEST (Files, WhatCannotBeReadWholeAsTextIsNotRead)
+{
+    const test::TempFolder folder;
+    ASSERT_TRUE (writeFile (folder["binary"], "abc\0def", 7));
+
+    for (const auto& file : { folder["binary"], folder["missing"], folder.get() })
+    {
+        juce::String text ("kept");
+        EXPECT_FALSE (readTextFile (file, text));
+        EXPECT_EQ (text, "kept");
+    }
+}
+
+TEST (Files, ListingsAreSortedAndWindowsNamesResolve)
+{
+    const test::TempFolder folder;
+
+    for (const auto* name : { "loops/c.wav", "loops/a.WAV", "loops/B.wav", "loops/d.txt" })
+        folder.write (name, "");
+
+    EXPECT_EQ (listFolder (folder["loops"], "*.wav"),
+               juce::Array<juce::File> (folder["loops/a.WAV"], folder["loops/B.wav"], folder["loops/c.wav"]));
+    EXPECT_EQ (resolvePath (folder.get(), "loops\\c.wav"), folder["loops/c.wav"]);
+    EXPECT_EQ (resolvePath (folder["loops"], "..\\x"), folder["x"]);
+    EXPECT_EQ (resolvePath (folder.get(), "/usr/x"), juce::File ("/usr/x"));
+}
+
+TEST (XmlNames, AnyTextSurvivesAsAnElementAndAnAttribute)
+{
+    for (const auto* valid : { "gain", "osc_x1_level", "a-b.c", "_x" })
+        EXPECT_EQ (encodeXmlName (valid), valid);
+
+    for (const auto* utf8 :
+         { "My Synth", "1st", "", "a<b>\"&'=", "_x0020_", "_x0041 ", "h\xc3\xb6he \xf0\x9f\x8e\xb9" })
+    {
+        const auto text = juce::String::fromUTF8 (utf8);
+        juce::XmlElement element (encodeXmlName (text));
+        element.setAttribute (encodeXmlName (text), 1);
+
+        const auto parsed = juce::parseXML (element.toString());
+        ASSERT_NE (parsed, nullptr) << utf8;
+        EXPECT_EQ (decodeXmlName (parsed->getTagName()), text);
+        EXPECT_EQ (decodeXmlName (parsed->getAttributeName (0)), text);
+    }
+}
+
+TEST (Numbers, AreWrittenWithTheDigitsAskedFor)
+{
+    EXPECT_EQ (toSixDigitText (100) + " " + toSixDigitText (1234567) + " " + toSixDigitText (0.1f),
+               "100 1.23457e+06 0.1");
+    EXPECT_EQ (toExactText (1.0e6) + " " + toExactText (0.1f) + " " + toExactText (-1.0e300), "1000000 0.1 -1e+300");
+}
+
+TEST (Fonts, EveryStandInIsInstalled)
+{
+    for (const auto* name : { "Verdana", "Helvetica", "Arial", "Consolas" })
+        EXPECT_TRUE (juce::Font::findAllTypefaceStyles (getInstalledTypefaceName (name)).contains ("Bold")) << name;
+}
+
+TEST (Process, KnowsItsFolderAndTheNameItWasStartedBy)
+{
+    const auto expectedName = getEnvironmentVariable ("EXPECTED_NAME");
+    EXPECT_EQ (getExecutableFolder(), juce::File (fs::canonical (pathOf (test::getBuildFolder()) / "tests").string()));
+
+    if (expectedName.isNotEmpty())
+    {
+        EXPECT_EQ (getExecutableName(), expectedName);
+        return;
+    }
+
+    // Once more, through a link that is found on the PATH.
+    const test::TempFolder folder;
+    fs::create_symlink (fs::canonical ("/proc/self/exe"), pathOf (folder["Linked"]));
+    test::run ({ "env", "EXPECTED_NAME=Linked", "PATH=" + folder.get().getFullPathName(), "Linked",
+                 "--gtest_filter=Process.*" });
+}
+
+} // namespace
+} // namespace orvanta::platform
