@@ -3,6 +3,8 @@
 #include "Platform/Process.h"
 #include "Settings/Settings.h"
 
+#include <dlfcn.h>
+
 #include <cstdlib>
 
 namespace orvanta::test
@@ -32,6 +34,11 @@ Environment::Environment (bool withDisplay)
 
     // With DISPLAY unset, JUCE would try :0, which may be the developer's own screen or another test's.
     platform::setEnvironmentVariable ("DISPLAY", "none");
+
+    // JUCE unloads these at exit, and the leak checker would then take their own tables for leaks.
+    for (const auto* library :
+         { "libX11.so.6", "libXext.so.6", "libXcursor.so.1", "libXinerama.so.1", "libXrandr.so.2" })
+        ::dlopen (library, RTLD_LAZY);
 
     if (withDisplay)
         startDisplay();
