@@ -185,6 +185,9 @@ std::vector<Keyword> makeKeywords()
             { basetype, layout }, { top, 10 }, { left, 10 }, { width, 600 }, { height, 500 }, { type, directorylist },
             { name, "directorylist#" }, { visible, 1 } } },
 
+        // Only so that the panel can tell the author that it is deprecated.
+        { "snapshot", { { basetype, layout }, { type, "snapshot" } } },
+
         { oscserver, { { basetype, layout }, { oscaddress, "" }, { oscport, 0 } } },
 
         hostInformation ("hostbpm"),

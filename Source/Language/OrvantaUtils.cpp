@@ -9,19 +9,34 @@ namespace
 
 constexpr const char* defaultTitle = "Orvanta Message";
 
+std::unique_ptr<juce::AlertWindow> makeAlert (const juce::String& title, const juce::String& message,
+                                              juce::LookAndFeel* lookAndFeel, const juce::StringArray& buttons)
+{
+    auto alert = std::make_unique<juce::AlertWindow> (title, message, juce::MessageBoxIconType::WarningIcon);
+    alert->setLookAndFeel (lookAndFeel);
+    alert->setAlwaysOnTop (true);
+
+    for (int i = 0; i < buttons.size(); ++i)
+        alert->addButton (buttons[i], i + 1);
+
+    return alert;
+}
+
 /** Returns the index of the button that was pressed; the last one's if the box was dismissed in another way. */
 int runAlert (const juce::String& title, const juce::String& message, juce::LookAndFeel* lookAndFeel,
               const juce::StringArray& buttons)
 {
-    juce::AlertWindow alert (title, message, juce::MessageBoxIconType::WarningIcon);
-    alert.setLookAndFeel (lookAndFeel);
-    alert.setAlwaysOnTop (true);
-
-    for (int i = 0; i < buttons.size(); ++i)
-        alert.addButton (buttons[i], i + 1);
-
-    const auto result = alert.runModalLoop();
+    const auto result = makeAlert (title, message, lookAndFeel, buttons)->runModalLoop();
     return (result > 0 ? result : buttons.size()) - 1;
+}
+
+bool isAlertOpen (const juce::String& message)
+{
+    for (int i = 0; i < juce::Component::getNumCurrentlyModalComponents(); ++i)
+        if (juce::Component::getCurrentlyModalComponent (i)->getComponentID() == message)
+            return true;
+
+    return false;
 }
 
 } // namespace
@@ -56,8 +71,17 @@ void OrvantaUtils::showMessageLater (const juce::String& message, juce::LookAndF
     if (juce::Desktop::getInstance().isHeadless())
         return juce::Logger::writeToLog (message);
 
-    juce::MessageManager::callAsync ([message, look = juce::WeakReference (lookAndFeel)]
-                                     { showMessage (message, look.get()); });
+    juce::MessageManager::callAsync (
+        [message, look = juce::WeakReference (lookAndFeel)]
+        {
+            if (isAlertOpen (message))
+                return;
+
+            // Without a loop of its own, so that a plugin can be unloaded while the box is open.
+            auto* alert = makeAlert (defaultTitle, message, look.get(), { "Ok" }).release();
+            alert->setComponentID (message);
+            alert->enterModalState (true, nullptr, true);
+        });
 }
 
 int OrvantaUtils::showYesNoMessage (const juce::String& message, juce::LookAndFeel* lookAndFeel, int withCancel)

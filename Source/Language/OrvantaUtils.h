@@ -30,7 +30,9 @@ public:
     static void showMessage (const juce::String& title, const juce::String& message, juce::LookAndFeel* lookAndFeel,
                              juce::Component* component);
 
-    /** Returns at once and shows the box afterwards: for constructors and rebuilds. Without a display, only logs. */
+    /** Returns at once and shows the box afterwards, unless it is open already: for constructors, rebuilds and
+        plugins. Without a display it only logs.
+    */
     static void showMessageLater (const juce::String& message, juce::LookAndFeel* lookAndFeel);
 
     /** Offers "Cancel" too if withCancel is 1. A box dismissed without a button never answers `yes`. */

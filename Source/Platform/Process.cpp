@@ -26,4 +26,9 @@ void setEnvironmentVariable (const juce::String& name, const juce::String& value
     ::setenv (name.toRawUTF8(), value.toRawUTF8(), 1);
 }
 
+bool openInWebBrowser (const juce::File& page)
+{
+    return juce::ChildProcess().start ({ "xdg-open", page.getFullPathName() }, 0);
+}
+
 } // namespace orvanta::platform

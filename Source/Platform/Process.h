@@ -24,4 +24,7 @@ juce::String getEnvironmentVariable (const juce::String& name);
 /** Sets a variable for the whole process. Not safe while another thread reads the environment. */
 void setEnvironmentVariable (const juce::String& name, const juce::String& value);
 
+/** Shows a local page in the user's web browser. No shell sees the name, and the file is never run. */
+bool openInWebBrowser (const juce::File& page);
+
 } // namespace orvanta::platform
