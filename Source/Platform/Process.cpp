@@ -28,7 +28,7 @@ void setEnvironmentVariable (const juce::String& name, const juce::String& value
 
 bool openInWebBrowser (const juce::File& page)
 {
-    return juce::ChildProcess().start ({ "xdg-open", page.getFullPathName() }, 0);
+    return juce::ChildProcess().start (juce::StringArray { "xdg-open", page.getFullPathName() }, 0);
 }
 
 } // namespace orvanta::platform
