@@ -1,0 +1,38 @@
+#include "Widgets/OrvantaNumberBox.h"
+
+namespace orvanta
+{
+
+OrvantaNumberBox::OrvantaNumberBox (const OrvantaGUIClass& descriptor)
+    : SliderWidget (descriptor, CaptionInsets::control), label ({}, descriptor.getStringProp (OrvantaIDs::text))
+{
+    const auto colour = descriptor.getColourProp (OrvantaIDs::colour);
+    const auto fontColour = descriptor.getColourProp (OrvantaIDs::fontcolour);
+
+    label.setColour (juce::Label::textColourId, fontColour);
+    addAndMakeVisible (label);
+
+    slider.setSliderStyle (juce::Slider::LinearBarVertical);
+    slider.setColour (juce::Slider::trackColourId, colour);
+    slider.setColour (juce::Slider::thumbColourId, colour);
+    slider.setColour (juce::Slider::textBoxTextColourId, fontColour.contrasting (1.0f));
+
+    // The background of a value box in both our looks; until the widget is placed it can only ask the default look.
+    slider.setColour (juce::Slider::textBoxHighlightColourId, juce::Colours::white);
+
+    slider.setVelocityBasedMode (true);
+    slider.setVelocityModeParameters (80.0, 1, 0.0, true);
+
+    groupbox.toFront (false);
+}
+
+void OrvantaNumberBox::layOutContent (juce::Rectangle<int> area)
+{
+    if (label.getText().isEmpty())
+        return slider.setBounds (area);
+
+    label.setBounds (area.withHeight (area.getHeight() / 2 - 2));
+    slider.setBounds (area.withTrimmedTop (getHeight() / 2));
+}
+
+} // namespace orvanta
