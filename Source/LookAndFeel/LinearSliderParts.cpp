@@ -27,7 +27,10 @@ struct Axes
     }
 
     /** The point on the centre line for a proportion of the travel, which runs upwards when vertical. */
-    juce::Point<float> travel (float proportion) const { return point (isVertical ? 1 - proportion : proportion, 0.5f); }
+    juce::Point<float> travel (float proportion) const
+    {
+        return point (isVertical ? 1 - proportion : proportion, 0.5f);
+    }
 };
 
 void drawTicks (juce::Graphics& g, const Axes& axes)
@@ -100,7 +103,8 @@ void drawLinearThumbImage (juce::Graphics& g, juce::Rectangle<int> area, juce::C
     g.fillEllipse (ellipse.translated (3, 3));
 
     setGradient (g, juce::Colours::white, {},
-                 colour.getBrightness() > brightest ? colour.withBrightness (brightest) : colour, axes.area.getCentre());
+                 colour.getBrightness() > brightest ? colour.withBrightness (brightest) : colour,
+                 axes.area.getCentre());
     g.fillEllipse (ellipse);
 }
 

@@ -96,9 +96,9 @@ void OrvantaLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton& bu
 
     g.setFont (fonts::name());
     g.setColour (isDown ? colour.brighter (0.3f) : colour);
-    drawTextInBox (
-        g, fitTextToWidth (button.getButtonText(), g.getCurrentFont(), room),
-        { (isDown ? 0.095f : 0.1f) * width, ((float) button.getHeight() - fonts::textHeight) / 2, room, fonts::textHeight });
+    drawTextInBox (g, fitTextToWidth (button.getButtonText(), g.getCurrentFont(), room),
+                   { (isDown ? 0.095f : 0.1f) * width, ((float) button.getHeight() - fonts::textHeight) / 2, room,
+                     fonts::textHeight });
 }
 
 void OrvantaLookAndFeel::drawToggleButton (juce::Graphics& g, juce::ToggleButton& button, bool, bool)

@@ -10,8 +10,9 @@ namespace
 
 void drawFolderOutline (juce::Graphics& g)
 {
-    static constexpr juce::Point<float> corners[] = { { 3, 3 },   { 13, 3 },  { 15, 10 },
-                                                      { 26, 10 }, { 26, 20 }, { 3, 20 } };
+    static constexpr juce::Point<float> corners[] = {
+        { 3, 3 }, { 13, 3 }, { 15, 10 }, { 26, 10 }, { 26, 20 }, { 3, 20 }
+    };
     juce::Path outline;
 
     for (size_t i = 0; i < std::size (corners); ++i)

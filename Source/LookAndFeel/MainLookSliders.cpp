@@ -254,8 +254,8 @@ void OrvantaLookAndFeel::drawLinearSliderThumb (juce::Graphics& g, int, int, int
     const auto size = 0.5f * (float) getThickness (slider);
     const auto along = track->getPosition (proportion);
     const auto across = (float) (getThickness (slider) / 2);
-    const auto thumb = juce::Rectangle (size, size).withCentre (track->isVertical ? juce::Point (across, along)
-                                                                                  : juce::Point (along, across));
+    const auto thumb = juce::Rectangle (size, size)
+                           .withCentre (track->isVertical ? juce::Point (across, along) : juce::Point (along, across));
 
     if (showsBubble (slider))
         drawLinearBubble (g, slider, *track, proportion, thumb);

@@ -49,7 +49,8 @@ juce::Image drawWindowButtonIsOver (int buttonType)
     constexpr float size = windowButtonSize;
 
     auto image = drawWindowButtonSymbol (buttonType, palette::lightText);
-    auto edge = juce::ColourGradient::vertical (juce::Colours::transparentBlack, 0, juce::Colours::transparentBlack, size);
+    auto edge =
+        juce::ColourGradient::vertical (juce::Colours::transparentBlack, 0, juce::Colours::transparentBlack, size);
     edge.addColour (0.5, palette::greyText);
 
     juce::Graphics g (image);

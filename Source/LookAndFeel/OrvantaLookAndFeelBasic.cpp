@@ -61,7 +61,8 @@ void OrvantaLookAndFeelBasic::drawLinearSliderThumb (juce::Graphics& g, int, int
 {
     const auto unskewed = (slider.getValue() - slider.getMinimum()) / slider.getRange().getLength();
     const auto size = 0.7f * (float) slider.getHeight();
-    const juce::Rectangle thumb ((std::isfinite (unskewed) ? (float) unskewed : 0.0f) * (getTrackLength (slider) - size),
+    const juce::Rectangle thumb ((std::isfinite (unskewed) ? (float) unskewed : 0.0f)
+                                     * (getTrackLength (slider) - size),
                                  (float) (slider.getHeight() / 2) - size / 2, size, size);
 
     drawing::setGradient (g, findColour (juce::Slider::thumbColourId), thumb.getPosition(), juce::Colours::black,
@@ -127,7 +128,8 @@ void OrvantaLookAndFeelBasic::drawResizableWindowBorder (juce::Graphics&, int, i
 }
 
 void OrvantaLookAndFeelBasic::drawDocumentWindowTitleBar (juce::DocumentWindow& window, juce::Graphics& g, int width,
-                                                          int height, int, int titleSpaceWidth, const juce::Image*, bool)
+                                                          int height, int, int titleSpaceWidth, const juce::Image*,
+                                                          bool)
 {
     constexpr int hiddenBottomCorners = 20;
 

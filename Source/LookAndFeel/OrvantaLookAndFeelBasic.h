@@ -17,8 +17,8 @@ public:
 
     std::optional<SliderTrack> getSliderTrack (juce::Slider&) override;
     juce::Slider::SliderLayout getSliderLayout (juce::Slider&) override;
-    void drawLinearSliderBackground (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider::SliderStyle,
-                                     juce::Slider&) override;
+    void drawLinearSliderBackground (juce::Graphics&, int, int, int, int, float, float, float,
+                                     juce::Slider::SliderStyle, juce::Slider&) override;
     void drawLinearSliderThumb (juce::Graphics&, int, int, int, int, float, float, float, juce::Slider::SliderStyle,
                                 juce::Slider&) override;
 

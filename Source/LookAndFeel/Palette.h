@@ -9,7 +9,7 @@ namespace orvanta::palette
 inline const juce::Colour panel { 5, 15, 20 };
 inline const juce::Colour darkPanel { 3, 10, 14 };
 inline const juce::Colour hoverPanel { 4, 12, 16 };
-inline const juce::Colour slate { 75, 85, 90, juce::uint8 { 100 } };
+inline const juce::Colour slate = juce::Colour::fromRGBA (75, 85, 90, 100);
 inline const juce::Colour button { 20, 20, 20 };
 inline const juce::Colour rim { 10, 10, 10 };
 inline const juce::Colour highlight { 100, 149, 237 };

@@ -8,7 +8,9 @@ namespace orvanta
 
 CaptionedWidget::CaptionedWidget (const juce::String& name, const juce::String& caption, juce::Colour fontColour,
                                   juce::BorderSize<int> captionInsets)
-    : juce::Component (name), groupbox ("groupbox_" + name, caption), insets (captionInsets)
+    : juce::Component (name),
+      groupbox ("groupbox_" + name, caption),
+      insets (captionInsets)
 {
     groupbox.getProperties().set (LookProperties::groupLine, 1);
     groupbox.setColour (juce::GroupComponent::textColourId, fontColour);

@@ -6,7 +6,8 @@ namespace orvanta
 {
 
 OrvantaButton::OrvantaButton (const OrvantaGUIClass& descriptor)
-    : CaptionedWidget (descriptor, CaptionInsets::control), button (getName())
+    : CaptionedWidget (descriptor, CaptionInsets::control),
+      button (getName())
 {
     // A button's frame keeps the colours of the look.
     groupbox.removeColour (juce::GroupComponent::textColourId);

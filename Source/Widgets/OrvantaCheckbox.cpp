@@ -6,7 +6,8 @@ namespace orvanta
 {
 
 OrvantaCheckbox::OrvantaCheckbox (const OrvantaGUIClass& descriptor)
-    : CaptionedWidget (descriptor, CaptionInsets::checkbox), button (getName())
+    : CaptionedWidget (descriptor, CaptionInsets::checkbox),
+      button (getName())
 {
     addAndMakeVisible (button);
     applyProperties (descriptor);

@@ -4,7 +4,8 @@ namespace orvanta
 {
 
 OrvantaNumberBox::OrvantaNumberBox (const OrvantaGUIClass& descriptor)
-    : SliderWidget (descriptor, CaptionInsets::control), label ({}, descriptor.getStringProp (OrvantaIDs::text))
+    : SliderWidget (descriptor, CaptionInsets::control),
+      label ({}, descriptor.getStringProp (OrvantaIDs::text))
 {
     const auto colour = descriptor.getColourProp (OrvantaIDs::colour);
     const auto fontColour = descriptor.getColourProp (OrvantaIDs::fontcolour);

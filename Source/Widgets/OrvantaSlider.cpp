@@ -3,8 +3,7 @@
 namespace orvanta
 {
 
-OrvantaSlider::OrvantaSlider (const OrvantaGUIClass& descriptor)
-    : SliderWidget (descriptor, CaptionInsets::slider)
+OrvantaSlider::OrvantaSlider (const OrvantaGUIClass& descriptor) : SliderWidget (descriptor, CaptionInsets::slider)
 {
     const auto kind = descriptor.getStringProp (OrvantaIDs::kind);
 

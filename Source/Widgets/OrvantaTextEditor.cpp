@@ -4,7 +4,8 @@ namespace orvanta
 {
 
 OrvantaTextEditor::OrvantaTextEditor (const OrvantaGUIClass& descriptor)
-    : TextWidget (descriptor), channel (descriptor.getStringProp (OrvantaIDs::channel))
+    : TextWidget (descriptor),
+      channel (descriptor.getStringProp (OrvantaIDs::channel))
 {
     useSquareCorners();
     editor.setText (descriptor.getStringProp (OrvantaIDs::text), false);

@@ -20,7 +20,8 @@ double getLimitedNumber (const OrvantaGUIClass& descriptor, const juce::Identifi
 } // namespace
 
 SliderWidget::SliderWidget (const OrvantaGUIClass& descriptor, juce::BorderSize<int> captionInsets)
-    : CaptionedWidget (descriptor, captionInsets), slider (descriptor.getStringProp (OrvantaIDs::text))
+    : CaptionedWidget (descriptor, captionInsets),
+      slider (descriptor.getStringProp (OrvantaIDs::text))
 {
     const auto max = getLimitedNumber (descriptor, OrvantaIDs::max);
     auto min = getLimitedNumber (descriptor, OrvantaIDs::min);
