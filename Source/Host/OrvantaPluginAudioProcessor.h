@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Host/ChannelValue.h"
 #include "Host/InstrumentPanel.h"
 #include "Host/InstrumentText.h"
 #include "Host/OrvantaMessageQueue.h"
@@ -12,11 +13,12 @@ namespace orvanta
 {
 
 class ConsoleLog;
-class Debugger;
 class Performance;
 class Recorder;
 class TableGenerator;
 class WidgetStore;
+struct GuiContext;
+struct GuiSection;
 
 /** One loaded instrument: its Csound, the descriptors of its widgets, and all that passes between the two.
 
@@ -75,7 +77,7 @@ public:
     /** False if Csound plays through its own devices: call performEntireScore() then, and not processBlock(). */
     bool isHostDriven() const { return hostDriven; }
 
-    /** Starts a Csound-driven performance, once for each compile; otherwise does nothing. Returns 1. */
+    /** Starts a Csound-driven performance, which then also starts after each recompile. Returns 1. */
     int performEntireScore();
 
     /** While muted, the output is silent and the score stands still. Nothing but this call changes the state. */
@@ -279,10 +281,40 @@ private:
     void timerCallback (int timerId) override;
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
+    void setCsdFile (const juce::File& file);
+    void compile (const juce::String& text, ChannelValues channels);
+    ChannelValues getChannelsToKeep() const;
+
+    void clearPanel();
+    void adoptSection (const GuiSection& section, bool rebuild);
+    void fillPanel (const GuiSection& section, bool rebuild);
+    void addXYAutomations (const GuiSection& section, int firstIndex);
+    void removeXYAutomations (const std::function<bool (int parameterIndex)>& isGone);
+
     const Role role;
     const bool hostDriven;
     std::atomic<bool> muted { false }, guiEnabled { false };
+    std::atomic<double> hostSampleRate { 0 };
+
+    /** Guards the two names. */
+    juce::CriticalSection nameLock;
+    juce::File csdFile;
+    juce::String pluginName;
+
+    const std::unique_ptr<ConsoleLog> console;
+    const std::unique_ptr<WidgetStore> widgets;
+    const std::unique_ptr<Recorder> recorder;
+    std::unique_ptr<Performance> performance;
+
+    // Message thread only
     InstrumentPanel* panel = nullptr;
+    std::unique_ptr<GuiContext> guiContext;
+    std::vector<std::shared_ptr<XYPadAutomation>> xyAutomations;
+    std::unique_ptr<TableGenerator> tableGenerator;
+    juce::String fileTextBeforeEditing;
+
+    /** What the constructor's compile put into the channels, until the first createGUI(). */
+    std::optional<ChannelValues> initialChannels;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OrvantaPluginAudioProcessor)
 };

@@ -77,6 +77,7 @@ private:
     };
 
     void timerCallback() override;
+    juce::Point<float> getPointAt (float distance) const;
     void moveTo (juce::Point<float> corner);
 
     Axis x, y;

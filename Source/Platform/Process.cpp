@@ -1,6 +1,7 @@
 #include "Platform/Process.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 
 namespace orvanta::platform
@@ -29,6 +30,11 @@ void setEnvironmentVariable (const juce::String& name, const juce::String& value
 bool openInWebBrowser (const juce::File& page)
 {
     return juce::ChildProcess().start (juce::StringArray { "xdg-open", page.getFullPathName() }, 0);
+}
+
+void ignoreBrokenPipes()
+{
+    std::signal (SIGPIPE, SIG_IGN);
 }
 
 } // namespace orvanta::platform

@@ -27,4 +27,7 @@ void setEnvironmentVariable (const juce::String& name, const juce::String& value
 /** Shows a local page in the user's web browser. No shell sees the name, and the file is never run. */
 bool openInWebBrowser (const juce::File& page);
 
+/** Makes a write to a closed pipe or socket fail, for the whole process, instead of ending it. */
+void ignoreBrokenPipes();
+
 } // namespace orvanta::platform

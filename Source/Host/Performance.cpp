@@ -1,0 +1,238 @@
+#include "Host/Performance.h"
+
+#include "Host/Utf8.h"
+
+namespace orvanta
+{
+namespace
+{
+
+/** What the counter stands at before the first k-cycle, which brings the first exchange forward. */
+constexpr int initialExchangeCount = 10;
+
+constexpr int idleMilliseconds = 5;
+
+} // namespace
+
+Performance::Performance (const juce::CriticalSection& lock, WidgetStore& store, OrvantaMessageQueue& messageQueue,
+                          ConsoleLog& consoleToUse)
+    : Thread ("Csound Performance"), engineLock (lock), widgets (store), queue (messageQueue), console (consoleToUse)
+{
+}
+
+Performance::~Performance()
+{
+    stop();
+}
+
+void Performance::stop()
+{
+    const juce::ScopedLock compiling (compileLock);
+    stopThread (-1);
+
+    // Deleted on leaving, outside the engine's lock.
+    const auto oldEngine = betweenKCycles (
+        [this] (CsoundEngine*)
+        {
+            performing = false;
+            return std::move (engine);
+        });
+}
+
+void Performance::start (const CsoundEngine::Setup& setup)
+{
+    const juce::ScopedLock compiling (compileLock);
+    stop();
+
+    // Without an engine the audio thread leaves these alone.
+    midi.reset();
+    debugger.restart();
+
+    auto newEngine = std::make_unique<CsoundEngine> (setup, console, midi);
+    compiled = newEngine->isPerforming();
+    console.log (compiled ? "Csound compiled your file" : "Csound couldn't compile your file");
+
+    if (! compiled)
+        return;
+
+    debugger.update (newEngine->get());
+    newEngine->perform();
+    newEngine->beforeKCycle = [this] { prepareKCycle (true); };
+
+    {
+        const juce::ScopedLock running (engineLock);
+        engine = std::move (newEngine);
+        widgets.connect (*engine);
+        ksmpsIndex = 0;
+        exchangeCounter = initialExchangeCount + 1;
+        performing = engine->isPerforming();
+    }
+
+    if (usesOwnThread)
+        runOnOwnThread();
+}
+
+void Performance::setOscSetup (const OscSetup& setup)
+{
+    const juce::ScopedLock compiling (compileLock);
+
+    if (oscThread != nullptr && oscThread->getSetup() == setup)
+    {
+        const juce::ScopedLock running (engineLock);
+        oscThread->forgetSentValues();
+        return;
+    }
+
+    const auto replaceLink = [this] (std::unique_ptr<OscThread> link)
+    {
+        const juce::ScopedLock running (engineLock);
+        return std::exchange (oscThread, std::move (link));
+    };
+
+    // The old link must let go of its port first.
+    replaceLink (nullptr);
+
+    if (setup.address.isNotEmpty())
+        replaceLink (std::make_unique<OscThread> (setup, console));
+}
+
+//==============================================================================
+void Performance::runOnOwnThread()
+{
+    const juce::ScopedLock compiling (compileLock);
+    usesOwnThread = true;
+
+    if (performing)
+        startThread (Priority::highest);
+}
+
+void Performance::run()
+{
+    while (performing && ! threadShouldExit())
+    {
+        if (! held)
+        {
+            const juce::ScopedLock running (engineLock);
+            perform();
+        }
+
+        // The device sets the pace only while Csound writes to it.
+        if (held || debugger.isStopped())
+            wait (idleMilliseconds);
+    }
+
+    // Closes the device, and completes an output file.
+    if (const juce::ScopedLock running (engineLock); ! performing && engine->get() != nullptr)
+        csoundCleanup (engine->get());
+}
+
+bool Performance::process (juce::AudioBuffer<float>& buffer, int numInputs, juce::MidiBuffer& midiMessages)
+{
+    const juce::ScopedLock running (engineLock);
+
+    if (! performing || held)
+    {
+        if (performing)
+        {
+            midi.addReleases (midiMessages);
+            midi.deliverOutput (midiMessages);
+        }
+
+        buffer.clear();
+        return false;
+    }
+
+    midi.addInput (midiMessages);
+    const auto numRendered = render (buffer, std::min (numInputs, buffer.getNumChannels()));
+    midi.deliverOutput (midiMessages);
+
+    for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
+    {
+        const auto start = channel < CsoundEngine::numOutputs ? numRendered : 0;
+        buffer.clear (channel, start, buffer.getNumSamples() - start);
+    }
+
+    return true;
+}
+
+int Performance::render (juce::AudioBuffer<float>& buffer, int numInputs)
+{
+    const auto ksmps = engine->getKsmps();
+    int numRendered = 0;
+
+    while (numRendered < buffer.getNumSamples())
+    {
+        if (ksmpsIndex == ksmps)
+        {
+            const bool exchangeIsDue = exchangeCounter > guiRefreshRate;
+            exchangeCounter = exchangeIsDue ? 0 : exchangeCounter + 1;
+            ksmpsIndex = 0;
+
+            prepareKCycle (exchangeIsDue);
+            perform();
+
+            if (! performing)
+                break;
+        }
+
+        const auto count = std::min (buffer.getNumSamples() - numRendered, ksmps - ksmpsIndex);
+        engine->exchangeSamples (buffer, numInputs, numRendered, count, ksmpsIndex);
+        numRendered += count;
+        ksmpsIndex += count;
+    }
+
+    return numRendered;
+}
+
+void Performance::perform()
+{
+    engine->perform();
+
+    if (! engine->isPerforming())
+    {
+        performing = false;
+        hasExchanged = true;
+    }
+}
+
+void Performance::prepareKCycle (bool withExchange)
+{
+    debugger.update (engine->get());
+
+    if (oscThread != nullptr)
+        oscThread->deliverReceived (*engine);
+
+    if (! withExchange)
+        return;
+
+    widgets.exchange (*engine, [this] { sendOutgoingMessagesToCsound(); });
+
+    if (oscThread != nullptr)
+        oscThread->sendChanges (*engine);
+
+    hasExchanged.store (true, std::memory_order_release);
+}
+
+void Performance::sendOutgoingMessagesToCsound()
+{
+    queue.drain (
+        [this] (const OrvantaChannelMessage& message)
+        {
+            if (message.messageType == OrvantaChannelMessage::updateTable)
+            {
+                engine->sendScoreLine (message.scoreStatement);
+            }
+            else if (message.messageType == OrvantaIDs::stringchannel)
+            {
+                console.log (bytesOf (message.channelName));
+                console.log (bytesOf (message.stringValue));
+                engine->setChannel (message.channelName, message.stringValue);
+            }
+            else
+            {
+                engine->setChannel (message.channelName, message.numericValue);
+            }
+        });
+}
+
+} // namespace orvanta

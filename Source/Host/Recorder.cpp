@@ -1,0 +1,123 @@
+#include "Host/Recorder.h"
+
+#include "Platform/Files.h"
+
+namespace orvanta
+{
+namespace
+{
+
+constexpr int numChannels = 2, bitsPerSample = 16;
+constexpr int streamBufferBytes = 32768, queuedFrames = 32768;
+
+juce::int64 countStoredFrames (const juce::File& file)
+{
+    const std::unique_ptr<juce::MemoryMappedAudioFormatReader> reader (
+        juce::WavAudioFormat().createMemoryMappedReader (file));
+
+    // Mapping counts what the file really holds, whatever its header claims.
+    return reader != nullptr && reader->mapEntireFile() ? reader->getMappedSection().getLength() : 0;
+}
+
+} // namespace
+
+Recorder::~Recorder()
+{
+    stop();
+}
+
+juce::Result Recorder::start (const juce::File& target, double sampleRate)
+{
+    stop();
+
+    const auto failure = [&] (const juce::String& reason)
+    { return juce::Result::fail ("Cannot record to " + target.getFullPathName().quoted() + ": " + reason); };
+
+    if (target.isDirectory() || ! target.deleteFile())
+        return failure ("it cannot be replaced.");
+
+    auto stream = std::make_unique<juce::FileOutputStream> (target, streamBufferBytes);
+
+    if (stream->failedToOpen())
+        return failure (stream->getStatus().getErrorMessage());
+
+    auto* writer = juce::WavAudioFormat().createWriterFor (stream.get(), sampleRate, numChannels, bitsPerSample, {}, 0);
+
+    if (writer == nullptr)
+        return failure ("the format is not supported.");
+
+    juce::ignoreUnused (stream.release()); // The writer owns it now.
+    recorderThread.startThread();
+    auto newWriter = std::make_unique<juce::AudioFormatWriter::ThreadedWriter> (writer, recorderThread, queuedFrames);
+    file = target;
+
+    const juce::ScopedLock sl (writerLock);
+    threadedWriter = std::move (newWriter);
+    numFramesOffered = 0;
+    recording = true;
+    return juce::Result::ok();
+}
+
+void Recorder::write (const juce::AudioBuffer<float>& block)
+{
+    if (! recording || block.getNumChannels() == 0)
+        return;
+
+    const float* channels[] = { block.getReadPointer (0), block.getReadPointer (block.getNumChannels() > 1 ? 1 : 0) };
+    const juce::ScopedLock sl (writerLock);
+
+    if (threadedWriter != nullptr)
+    {
+        threadedWriter->write (channels, block.getNumSamples());
+        numFramesOffered += block.getNumSamples();
+    }
+}
+
+juce::Result Recorder::stop()
+{
+    if (! recording.exchange (false))
+        return juce::Result::ok();
+
+    // Flushing waits for the disk, so it is done outside the lock.
+    auto finishedWriter = [this]
+    {
+        const juce::ScopedLock sl (writerLock);
+        return std::move (threadedWriter);
+    }();
+
+    finishedWriter.reset();
+
+    if (countStoredFrames (file) < numFramesOffered)
+        return juce::Result::fail ("Part of the recording is missing from " + file.getFullPathName().quoted()
+                                   + ": the disk is full or too slow.");
+
+    return juce::Result::ok();
+}
+
+juce::Result Recorder::moveTo (const juce::File& destination)
+{
+    if (recording || ! file.existsAsFile())
+        return juce::Result::fail ("There is no finished recording to save.");
+
+    if (destination == file)
+        return juce::Result::ok();
+
+    if (! destination.exists() && ! destination.isSymbolicLink()
+        && std::rename (file.getFullPathName().toRawUTF8(), destination.getFullPathName().toRawUTF8()) == 0)
+        return juce::Result::ok();
+
+    // Over an existing file, or to another disk.
+    const juce::MemoryMappedFile sound (file, juce::MemoryMappedFile::readOnly);
+
+    if (sound.getData() == nullptr)
+        return juce::Result::fail ("Cannot read " + file.getFullPathName().quoted() + ".");
+
+    const auto result = platform::writeFile (destination, sound.getData(), sound.getSize());
+
+    if (result.wasOk())
+        file.deleteFile();
+
+    return result;
+}
+
+} // namespace orvanta

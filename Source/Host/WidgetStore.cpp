@@ -1,0 +1,364 @@
+#include "Host/WidgetStore.h"
+
+#include "Language/IdentArray.h"
+#include "Platform/Files.h"
+#include "Platform/Numbers.h"
+
+namespace orvanta
+{
+namespace
+{
+
+namespace ids = OrvantaIDs;
+using Widget = WidgetStore::Widget;
+
+/** What a combo box shows. A plugin needs to know that even if its panel is never opened. */
+juce::StringArray findItems (const OrvantaGUIClass& comboBox, const juce::File& instrumentFolder)
+{
+    const auto pattern = comboBox.getStringProp (ids::filetype);
+
+    if (pattern.isEmpty())
+        return comboBox.getStringArrayProp (ids::text);
+
+    const auto folder = comboBox.getStringProp (ids::workingdir);
+    juce::StringArray items;
+
+    for (const auto& file : platform::listFolder (juce::File::isAbsolutePath (folder) ? folder : instrumentFolder, pattern))
+        items.add (pattern.contains ("snaps") ? file.getFileNameWithoutExtension() : file.getFileName());
+
+    return items;
+}
+
+template <typename GetValue>
+ChannelValues listChannelValues (const std::vector<Widget>& layout, const std::vector<Widget>& interactive,
+                                 GetValue getValue)
+{
+    ChannelValues values;
+
+    for (size_t i = 0; i < interactive.size(); ++i)
+    {
+        if (const auto& widget = interactive[i]; widget.carriesText)
+            values.push_back ({ widget.channel, juce::String() });
+        else
+            values.push_back ({ widget.channel, (double) getValue (i) });
+    }
+
+    for (const auto& widget : layout)
+        if (widget.identChannel.isNotEmpty())
+            values.push_back ({ widget.identChannel, juce::String() });
+
+    return values;
+}
+
+/** The descriptor already holds what old texts said, so a long backlog need only tell which identifiers they had. */
+juce::String joinMessages (const juce::String& unseen, const juce::String& newest)
+{
+    constexpr size_t longestBacklog = 4096;
+
+    if (unseen.getNumBytesAsUTF8() <= longestBacklog)
+        return unseen.isEmpty() ? newest : unseen + " " + newest;
+
+    juce::String names;
+
+    for (const auto& name : *IdentArray::getInstance())
+        if (unseen.containsIgnoreCase (name + "("))
+            names << name << "() ";
+
+    return names + newest;
+}
+
+} // namespace
+
+void WidgetStore::Widget::readDescriptor()
+{
+    channel = descriptor.getStringProp (ids::channel);
+    type = descriptor.getStringProp (ids::type);
+    identChannel = descriptor.getStringProp (ids::identchannel);
+    carriesText = descriptor.getStringProp (ids::channeltype).equalsIgnoreCase (ids::stringchannel);
+}
+
+WidgetStore::Widgets::Widgets (const GuiSection& section, const juce::File& instrumentFolder)
+{
+    for (const auto& descriptor : section.layout)
+        layout.emplace_back (Widget { descriptor }).readDescriptor();
+
+    for (const auto& descriptor : section.interactive)
+    {
+        auto& widget = interactive.emplace_back (Widget { descriptor });
+        widget.readDescriptor();
+
+        if (widget.type == ids::combobox)
+            widget.items = findItems (descriptor, instrumentFolder);
+    }
+}
+
+ChannelValues WidgetStore::Widgets::getChannelValues() const
+{
+    return listChannelValues (layout, interactive,
+                              [this] (size_t i) { return interactive[i].descriptor.getNumProp (ids::value); });
+}
+
+//==============================================================================
+void WidgetStore::replace (Widgets& widgets)
+{
+    const juce::ScopedLock sl (lock);
+    layout.swap (widgets.layout);
+    interactive.swap (widgets.interactive);
+    parameters.clear();
+    changedControlIndices.clear();
+    addParameters();
+}
+
+void WidgetStore::append (Widgets& widgets)
+{
+    const juce::ScopedLock sl (lock);
+    std::ranges::move (widgets.layout, std::back_inserter (layout));
+    std::ranges::move (widgets.interactive, std::back_inserter (interactive));
+    addParameters();
+}
+
+void WidgetStore::addParameters()
+{
+    for (auto i = parameters.size(); i < interactive.size(); ++i)
+        parameters.push_back ({ nullptr, interactive[i].descriptor.getNumProp (ids::value) });
+
+    changedControlIndices.reserve (parameters.size());
+}
+
+void WidgetStore::remove (List list, int index)
+{
+    const juce::ScopedLock sl (lock);
+    auto& widgets = get (list);
+
+    if (! juce::isPositiveAndBelow (index, widgets.size()))
+        return;
+
+    widgets.erase (widgets.begin() + index);
+
+    if (list == List::interactive)
+    {
+        parameters.erase (parameters.begin() + index);
+        std::erase (changedControlIndices, (size_t) index);
+
+        for (auto& changed : changedControlIndices)
+            if (changed > (size_t) index)
+                --changed;
+    }
+}
+
+void WidgetStore::connect (CsoundEngine& engine)
+{
+    const juce::ScopedLock sl (lock);
+
+    for (size_t i = 0; i < interactive.size(); ++i)
+        parameters[i].source = interactive[i].carriesText ? nullptr : engine.findControlChannel (interactive[i].channel);
+
+    identifierLinks.clear();
+
+    for (const auto list : { List::interactive, List::layout })
+        for (size_t i = 0; i < get (list).size(); ++i)
+            if (const auto& name = get (list)[i].identChannel; name.isNotEmpty())
+                if (auto* source = engine.findStringChannel (name))
+                    identifierLinks.push_back ({ source, list, i });
+}
+
+//==============================================================================
+int WidgetStore::size (List list) const
+{
+    const juce::ScopedLock sl (lock);
+    return (int) get (list).size();
+}
+
+OrvantaGUIClass WidgetStore::getDescriptor (List list, int index) const
+{
+    const juce::ScopedLock sl (lock);
+
+    if (! juce::isPositiveAndBelow (index, get (list).size()))
+        return {};
+
+    auto descriptor = get (list)[(size_t) index].descriptor;
+
+    // An unchanged value keeps the precision that its line gave it.
+    if (list == List::interactive && descriptor.getNumProp (ids::value) != parameters[(size_t) index].value)
+        descriptor.setNumProp (ids::value, parameters[(size_t) index].value);
+
+    return descriptor;
+}
+
+std::set<juce::String> WidgetStore::getNames() const
+{
+    std::set<juce::String> names;
+
+    for (const auto list : { List::layout, List::interactive })
+        for (int i = 0; i < size (list); ++i)
+            names.insert (getDescriptor (list, i).getStringProp (ids::name));
+
+    return names;
+}
+
+ChannelValues WidgetStore::getChannelValues() const
+{
+    const juce::ScopedLock sl (lock);
+    return listChannelValues (layout, interactive, [this] (size_t i) { return parameters[i].value; });
+}
+
+juce::StringArray WidgetStore::getChannelsOf (List list, const juce::String& type) const
+{
+    const juce::ScopedLock sl (lock);
+    juce::StringArray channels;
+
+    for (const auto& widget : get (list))
+        if (widget.type == type)
+            channels.add (widget.channel);
+
+    return channels;
+}
+
+juce::String WidgetStore::getChannel (int index) const
+{
+    const juce::ScopedLock sl (lock);
+    return hasParameter (index) ? interactive[(size_t) index].channel : juce::String();
+}
+
+std::optional<float> WidgetStore::getValue (int index) const
+{
+    const juce::ScopedLock sl (lock);
+    return hasParameter (index) ? std::optional (parameters[(size_t) index].value) : std::nullopt;
+}
+
+void WidgetStore::setValue (int index, float value, OrvantaMessageQueue& queue)
+{
+    const juce::ScopedLock sl (lock);
+
+    if (! hasParameter (index))
+        return;
+
+    if (const auto& widget = interactive[(size_t) index]; widget.carriesText && widget.type == ids::combobox)
+    {
+        const auto item = platform::truncateToInt (value - 1), numItems = widget.items.size();
+        const auto& text = widget.items[juce::isPositiveAndBelow (item, numItems) ? item : numItems - 1];
+        queue.addOutgoingChannelMessageToQueue (widget.channel, text, ids::stringchannel);
+    }
+    else
+    {
+        queue.addOutgoingChannelMessageToQueue (widget.channel, value, widget.type);
+    }
+
+    parameters[(size_t) index].value = value;
+    markChanged ((size_t) index);
+}
+
+juce::StringArray WidgetStore::getItems (int index) const
+{
+    const juce::ScopedLock sl (lock);
+    return hasParameter (index) ? interactive[(size_t) index].items : juce::StringArray();
+}
+
+void WidgetStore::setItems (int index, const juce::StringArray& items)
+{
+    const juce::ScopedLock sl (lock);
+
+    if (hasParameter (index))
+        interactive[(size_t) index].items = items;
+}
+
+//==============================================================================
+void WidgetStore::markChanged (size_t index)
+{
+    if (! std::exchange (parameters[index].isListed, true))
+        changedControlIndices.push_back (index);
+}
+
+WidgetChanges WidgetStore::takeChanges()
+{
+    const juce::ScopedLock sl (lock);
+    WidgetChanges changes;
+
+    const auto takeMessages = [this] (List list, size_t index, std::vector<WidgetChanges::Properties>& taken)
+    {
+        if (auto& messages = get (list)[index].unseenMessages; messages.isNotEmpty())
+        {
+            taken.push_back ({ (int) index, getDescriptor (list, (int) index) });
+            taken.back().descriptor.setStringProp (ids::identchannelmessage, std::exchange (messages, {}));
+        }
+    };
+
+    changes.values.reserve (changedControlIndices.size());
+
+    for (const auto index : changedControlIndices)
+    {
+        parameters[index].isListed = false;
+        changes.values.push_back ({ (int) index, parameters[index].value });
+        takeMessages (List::interactive, index, changes.interactive);
+    }
+
+    changedControlIndices.clear();
+
+    if (std::exchange (layoutHasMessages, false))
+        for (size_t i = 0; i < layout.size(); ++i)
+            takeMessages (List::layout, i, changes.layout);
+
+    return changes;
+}
+
+void WidgetStore::readValues()
+{
+    for (auto& parameter : parameters)
+    {
+        if (parameter.source == nullptr)
+            continue;
+
+        // No widget can show what is not a number, and it would differ from itself at every exchange.
+        if (const auto value = (float) *parameter.source; value != parameter.value && ! std::isnan (value))
+        {
+            parameter.value = value;
+            markChanged ((size_t) (&parameter - parameters.data()));
+        }
+    }
+}
+
+void WidgetStore::readIdentifierChannels (CsoundEngine& engine)
+{
+    bool channelsHaveChanged = false;
+
+    for (const auto& link : identifierLinks)
+    {
+        if (auto* text = *link.source; text != nullptr && *text != 0)
+        {
+            channelsHaveChanged |= applyIdentifiers (link, CsoundEngine::readText (link.source).trim());
+            *text = 0;
+        }
+    }
+
+    if (channelsHaveChanged)
+        connect (engine);
+}
+
+bool WidgetStore::applyIdentifiers (const IdentifierLink& link, const juce::String& text)
+{
+    auto& widget = get (link.list)[link.index];
+    auto& descriptor = widget.descriptor;
+    const auto getChannels = [&] { return std::tuple (widget.channel, widget.identChannel, widget.carriesText); };
+    const auto oldChannels = getChannels();
+
+    if (link.list == List::interactive)
+        descriptor.setNumProp (ids::value, parameters[link.index].value);
+
+    descriptor.parse (" " + text);
+    widget.readDescriptor();
+    widget.unseenMessages = joinMessages (widget.unseenMessages, text);
+
+    if (link.list == List::interactive)
+    {
+        parameters[link.index].value = descriptor.getNumProp (ids::value);
+        markChanged (link.index);
+    }
+    else
+    {
+        layoutHasMessages = true;
+    }
+
+    return getChannels() != oldChannels;
+}
+
+} // namespace orvanta
