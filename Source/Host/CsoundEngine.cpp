@@ -6,7 +6,7 @@
 #include "Platform/Numbers.h"
 #include "Platform/Process.h"
 
-#include <csoundCore.h>
+#include <csdl.h>
 
 namespace orvanta
 {
@@ -34,7 +34,7 @@ ChannelValues::iterator moveExportedToEnd (ChannelValues& channels, const juce::
 } // namespace
 
 CsoundEngine::CsoundEngine (const Setup& setup, ConsoleLog& consoleToUse, MidiBridge& midiToUse)
-    : console (consoleToUse), midi (midiToUse)
+    : console (consoleToUse), midi (midiToUse), folder (setup.file.getParentDirectory())
 {
     // The instrument's own ksmps and input count are known only once it is compiled, and the overrides need them.
     heldBackMessages.emplace();
@@ -75,12 +75,17 @@ bool CsoundEngine::compile (const Setup& setup, const juce::StringArray& overrid
 
     if (setup.hostDriven)
     {
-        csoundSetHostImplementedAudioIO (get(), 1, 1); // Csound rounds the buffer up to one k-cycle.
-        arguments.add ("-+rtaudio=null");
+        csoundSetHostImplementedAudioIO (get(), 1, 0);
+        arguments.addArray ({ "-+rtaudio=null", "--iobufsamps=-1" }); // a buffer of one k-cycle
     }
 
-    if (setup.isGuest && platform::getEnvironmentVariable ("SFDIR").isEmpty())
-        arguments.add ("--env:SFDIR=" + setup.file.getParentDirectory().getFullPathName());
+    if (setup.isGuest)
+    {
+        resolveFileNamesInFolder();
+
+        if (platform::getEnvironmentVariable ("SFDIR").isEmpty())
+            arguments.add ("--env:SFDIR=" + folder.getFullPathName());
+    }
 
     std::vector<const char*> argv;
 
@@ -119,7 +124,7 @@ bool CsoundEngine::start (const Setup& setup)
     channels.resize (channels.size() - exported.size());
 
     setChannels (channels);
-    setChannel ("CSD_PATH", setup.file.getParentDirectory().getFullPathName().replace ("\\", "\\\\"));
+    setChannel ("CSD_PATH", folder.getFullPathName().replace ("\\", "\\\\"));
 
     if (csoundStart (get()) != CSOUND_SUCCESS)
         return false;
@@ -141,6 +146,23 @@ bool CsoundEngine::start (const Setup& setup)
     ksmps = (int) csoundGetKsmps (get());
     numInputs = (int) csoundGetNchnlsInput (get());
     return true;
+}
+
+void CsoundEngine::resolveFileNamesInFolder()
+{
+    // Csound adds the instrument's folder to its search paths, but some opcodes open their files without any.
+    static const auto openFile = csound->FileOpen2;
+
+    csound->FileOpen2 = [] (CSOUND* instance, void* handle, int type, const char* name, void* mode,
+                            const char* searchPaths, int fileType, int isTemporary)
+    {
+        std::string path (name);
+
+        if ((searchPaths == nullptr || *searchPaths == 0) && ! path.starts_with ('/'))
+            path = engineOf (instance).folder.getFullPathName().toStdString() + '/' + path;
+
+        return openFile (instance, handle, type, path.c_str(), mode, searchPaths, fileType, isTemporary);
+    };
 }
 
 void CsoundEngine::connectMidi()

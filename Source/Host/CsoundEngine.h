@@ -37,7 +37,7 @@ public:
         /** If not, Csound opens the audio devices that the instrument names. */
         bool hostDriven = true;
 
-        /** Whether the working folder is another program's, so that written files must be sent to the instrument's. */
+        /** Whether the working folder is another program's, so that file names must be resolved in the instrument's. */
         bool isGuest = false;
 
         /** The rate to run at; 0 for the instrument's own. */
@@ -94,6 +94,7 @@ private:
     bool compile (const Setup& setup, const juce::StringArray& overrides);
     juce::StringArray findOverrides (const Setup& setup) const;
     bool start (const Setup& setup);
+    void resolveFileNamesInFolder();
     void connectMidi();
     bool hasChannel (const juce::String& name);
     MYFLT* findChannel (const juce::String& name, int type);
@@ -102,6 +103,7 @@ private:
 
     ConsoleLog& console;
     MidiBridge& midi;
+    const juce::File folder;
 
     /** What a compile prints while it may yet be repeated with other options. */
     std::optional<std::vector<std::string>> heldBackMessages;

@@ -1,6 +1,6 @@
 #include "Host/TableGenerator.h"
 
-#include <csoundCore.h>
+#include <csdl.h>
 
 namespace orvanta
 {
