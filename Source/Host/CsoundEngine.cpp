@@ -27,14 +27,17 @@ ChannelValues::iterator moveExportedToEnd (ChannelValues& channels, const juce::
         if (line.contains ("chnexport"))
             exports << line;
 
-    return std::stable_partition (channels.begin(), channels.end(), [&] (const ChannelValue& channel)
+    return std::stable_partition (channels.begin(), channels.end(),
+                                  [&] (const ChannelValue& channel)
                                   { return ! exports.contains (channel.name.quoted()); });
 }
 
 } // namespace
 
 CsoundEngine::CsoundEngine (const Setup& setup, ConsoleLog& consoleToUse, MidiBridge& midiToUse)
-    : console (consoleToUse), midi (midiToUse), folder (setup.file.getParentDirectory())
+    : console (consoleToUse),
+      midi (midiToUse),
+      folder (setup.file.getParentDirectory())
 {
     // The instrument's own ksmps and input count are known only once it is compiled, and the overrides need them.
     heldBackMessages.emplace();
@@ -175,8 +178,9 @@ void CsoundEngine::connectMidi()
         return 0;
     };
 
-    const auto read = [] (CSOUND* instance, void*, unsigned char* bytes, int size)
-    { return engineOf (instance).midi.read ({ bytes, (size_t) size }); };
+    const auto read = [] (CSOUND* instance, void*, unsigned char* bytes, int size) {
+        return engineOf (instance).midi.read ({ bytes, (size_t) size });
+    };
 
     const auto write = [] (CSOUND* instance, void*, const unsigned char* bytes, int size)
     {

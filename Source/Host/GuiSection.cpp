@@ -116,7 +116,8 @@ GuiSection::GuiSection (const juce::String& text, GuiContext start) : context (s
         if (! isInteractive && ! hostKeywords.contains (keyword) && ! otherLayoutKeywords.contains (keyword))
             continue;
 
-        const auto number = context.instrumentLines ? std::max (0, context.instrumentLines->indexOf (lines[i], true)) : i;
+        const auto number =
+            context.instrumentLines ? std::max (0, context.instrumentLines->indexOf (lines[i], true)) : i;
 
         if (isInteractive)
             addInteractiveLine (keyword, makeDescriptor (line, number));

@@ -137,8 +137,8 @@ std::vector<ControllerMove> MidiBridge::takeMovedControllers()
     if (anyControllerMoved.exchange (false))
         for (size_t i = 0; i < controllers.size(); ++i)
             if (controllers[i] != 0)
-                moves.push_back ({ (int) (i / numControllers) + 1, (int) (i % numControllers),
-                                   controllers[i].exchange (0) - 1 });
+                moves.push_back (
+                    { (int) (i / numControllers) + 1, (int) (i % numControllers), controllers[i].exchange (0) - 1 });
 
     return moves;
 }

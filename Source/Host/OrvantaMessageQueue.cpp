@@ -41,7 +41,8 @@ void OrvantaMessageQueue::addOutgoingChannelMessageToQueue (const juce::String& 
 
 void OrvantaMessageQueue::addTableStatement (const juce::String& statement, int tableNumber)
 {
-    add ({ .messageType = OrvantaChannelMessage::updateTable, .scoreStatement = statement, .tableNumber = tableNumber });
+    add (
+        { .messageType = OrvantaChannelMessage::updateTable, .scoreStatement = statement, .tableNumber = tableNumber });
 }
 
 std::optional<juce::String> OrvantaMessageQueue::findWaitingText (const juce::String& channel) const
@@ -67,7 +68,8 @@ void OrvantaMessageQueue::dropReplacedValues()
     const auto isReplaced = [&] (const OrvantaChannelMessage& message)
     {
         return message.messageType != OrvantaChannelMessage::updateTable
-               && ! laterChannels.emplace (message.channelName, message.messageType == OrvantaIDs::stringchannel).second;
+               && ! laterChannels.emplace (message.channelName, message.messageType == OrvantaIDs::stringchannel)
+                        .second;
     };
 
     messages.erase (messages.begin(), std::remove_if (messages.rbegin(), messages.rend(), isReplaced).base());

@@ -20,18 +20,21 @@ constexpr int notificationMilliseconds = 10;
 
 bool settingsAskForHostDriving()
 {
-    return appProperties == nullptr || OrvantaUtils::getPreference (appProperties.get(), SettingKeys::useOrvantaIO) != 0;
+    return appProperties == nullptr
+           || OrvantaUtils::getPreference (appProperties.get(), SettingKeys::useOrvantaIO) != 0;
 }
 
 void chooseOpcodeFolder (ConsoleLog& console)
 {
     constexpr auto csoundVariable = "OPCODE6DIR64";
     const auto bundled = platform::getExecutableFolder().getChildFile ("CsoundPlugins");
-    const auto folder = bundled.exists() ? bundled.getFullPathName() : platform::getEnvironmentVariable ("ORVANTA_OPCODE_PATH");
+    const auto folder =
+        bundled.exists() ? bundled.getFullPathName() : platform::getEnvironmentVariable ("ORVANTA_OPCODE_PATH");
 
     console.log (bytesOf ("\n================================\nOrvanta opcode plugins are located at:" + folder));
 
-    if (const auto found = juce::File::getCurrentWorkingDirectory().getChildFile (folder); folder.isNotEmpty() && found.exists())
+    if (const auto found = juce::File::getCurrentWorkingDirectory().getChildFile (folder);
+        folder.isNotEmpty() && found.exists())
     {
         platform::setEnvironmentVariable (csoundVariable, found.getFullPathName());
         console.log (bytesOf ("Current opcodeDir is:" + platform::getEnvironmentVariable (csoundVariable)));
@@ -52,8 +55,10 @@ std::unique_ptr<OrvantaPluginAudioProcessor> createOrvantaPluginFilter (const ju
 }
 
 OrvantaPluginAudioProcessor::OrvantaPluginAudioProcessor (const juce::File& instrument, Role roleToPlay)
-    : role (roleToPlay), hostDriven (isGuest() || settingsAskForHostDriving()),
-      console (std::make_unique<ConsoleLog> (! isGuest())), widgets (std::make_unique<WidgetStore>()),
+    : role (roleToPlay),
+      hostDriven (isGuest() || settingsAskForHostDriving()),
+      console (std::make_unique<ConsoleLog> (! isGuest())),
+      widgets (std::make_unique<WidgetStore>()),
       recorder (std::make_unique<Recorder>()),
       performance (std::make_unique<Performance> (getCallbackLock(), *widgets, messageQueue, *console))
 {

@@ -16,7 +16,11 @@ constexpr int idleMilliseconds = 5;
 
 Performance::Performance (const juce::CriticalSection& lock, WidgetStore& store, OrvantaMessageQueue& messageQueue,
                           ConsoleLog& consoleToUse)
-    : Thread ("Csound Performance"), engineLock (lock), widgets (store), queue (messageQueue), console (consoleToUse)
+    : Thread ("Csound Performance"),
+      engineLock (lock),
+      widgets (store),
+      queue (messageQueue),
+      console (consoleToUse)
 {
 }
 

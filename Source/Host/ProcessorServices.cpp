@@ -40,7 +40,8 @@ double OrvantaPluginAudioProcessor::getChannel (const juce::String& name) const
 
 juce::String OrvantaPluginAudioProcessor::getStringChannel (const juce::String& name) const
 {
-    return performance->withEngine ([&] (CsoundEngine& engine) { return engine.getStringChannel (name); }).value_or ("");
+    return performance->withEngine ([&] (CsoundEngine& engine) { return engine.getStringChannel (name); })
+        .value_or ("");
 }
 
 //==============================================================================

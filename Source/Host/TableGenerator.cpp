@@ -43,7 +43,8 @@ TableGenerator::TableGenerator() : csound (createCsoundInstance (nullptr, [] (CS
     csoundSetHostImplementedAudioIO (csound.get(), 1, 0);
     csoundSetOption (csound.get(), "--nodisplays");
 
-    if (csoundCompileOrc (csound.get(), "0dbfs = 1\n") != CSOUND_SUCCESS || csoundStart (csound.get()) != CSOUND_SUCCESS)
+    if (csoundCompileOrc (csound.get(), "0dbfs = 1\n") != CSOUND_SUCCESS
+        || csoundStart (csound.get()) != CSOUND_SUCCESS)
         csound.reset();
 }
 

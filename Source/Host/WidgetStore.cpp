@@ -23,7 +23,8 @@ juce::StringArray findItems (const OrvantaGUIClass& comboBox, const juce::File& 
     const auto folder = comboBox.getStringProp (ids::workingdir);
     juce::StringArray items;
 
-    for (const auto& file : platform::listFolder (juce::File::isAbsolutePath (folder) ? folder : instrumentFolder, pattern))
+    for (const auto& file :
+         platform::listFolder (juce::File::isAbsolutePath (folder) ? folder : instrumentFolder, pattern))
         items.add (pattern.contains ("snaps") ? file.getFileNameWithoutExtension() : file.getFileName());
 
     return items;
@@ -151,7 +152,8 @@ void WidgetStore::connect (CsoundEngine& engine)
     const juce::ScopedLock sl (lock);
 
     for (size_t i = 0; i < interactive.size(); ++i)
-        parameters[i].source = interactive[i].carriesText ? nullptr : engine.findControlChannel (interactive[i].channel);
+        parameters[i].source =
+            interactive[i].carriesText ? nullptr : engine.findControlChannel (interactive[i].channel);
 
     identifierLinks.clear();
 

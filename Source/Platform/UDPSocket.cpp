@@ -117,13 +117,15 @@ std::optional<UDPSocket::Datagram> UDPSocket::getData (std::chrono::microseconds
 
     sockaddr_in origin {};
     socklen_t originSize = sizeof (origin);
-    const auto size = recvfrom (handle, buffer.data(), buffer.size(), 0, reinterpret_cast<sockaddr*> (&origin), &originSize);
+    const auto size =
+        recvfrom (handle, buffer.data(), buffer.size(), 0, reinterpret_cast<sockaddr*> (&origin), &originSize);
 
     if (size <= 0 || (size_t) size == buffer.size())
         return {};
 
     const auto sender = toAddress (origin.sin_addr.s_addr);
-    return Datagram { { buffer.data(), (size_t) size }, sender,
+    return Datagram { { buffer.data(), (size_t) size },
+                      sender,
                       ntohs (origin.sin_port) == boundPort && ownAddresses.contains (sender) };
 }
 

@@ -13,7 +13,8 @@ juce::String Instrument::toText() const
 }
 
 Rig::Rig (const Instrument& instrument, double sampleRate, Role role)
-    : file (write (instrument)), processor (std::make_unique<OrvantaPluginAudioProcessor> (file, role))
+    : file (write (instrument)),
+      processor (std::make_unique<OrvantaPluginAudioProcessor> (file, role))
 {
     processor->createGUI (instrument.toText(), true);
     processor->prepareToPlay (sampleRate, 512);

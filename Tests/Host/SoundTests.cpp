@@ -32,7 +32,8 @@ void expectSameSound (const juce::AudioBuffer<float>& actual, const juce::AudioB
     for (int channel = 0; channel < 2; ++channel)
     {
         const auto a = samplesOf (actual, channel), e = samplesOf (expected, channel);
-        EXPECT_EQ (std::ranges::mismatch (e, a).in1 - e.begin(), (int) e.size()) << "frames match in channel " << channel;
+        EXPECT_EQ (std::ranges::mismatch (e, a).in1 - e.begin(), (int) e.size())
+            << "frames match in channel " << channel;
     }
 }
 
@@ -99,7 +100,9 @@ TEST (Sound, InputComesOutAsTheCommandRendersItAfterTheReportedLatency)
 
         const auto noise = rig.folder.write (
             "Noise.csd", Instrument { .orchestra = "instr 1\nouts rand:a(0.5, 0.1), rand:a(0.5, 0.7)\nendin",
-                                      .score = "i1 0 0.3", .options = "-W -f" }.toText());
+                                      .score = "i1 0 0.3",
+                                      .options = "-W -f" }
+                             .toText());
         const auto input = rig.folder["in.wav"].getFullPathName(), output = rig.folder["out.wav"].getFullPathName();
         run ({ "csound", noise.getFullPathName(), "-o", input });
         run ({ "csound", rig.file.getFullPathName(), "-W", "-f", "-i", input, "-o", output });
@@ -118,7 +121,8 @@ TEST (Sound, InputComesOutAsTheCommandRendersItAfterTheReportedLatency)
 
 TEST (Sound, KeepsPitchAndKsmpsAtTheHostsRate)
 {
-    for (const auto* header : { "sr = 44100\nksmps = 30\nnchnls = 2\n0dbfs = 1", "sr = 44100\nkr = 1470\nnchnls = 2\n0dbfs = 1" })
+    for (const auto* header :
+         { "sr = 44100\nksmps = 30\nnchnls = 2\n0dbfs = 1", "sr = 44100\nkr = 1470\nnchnls = 2\n0dbfs = 1" })
     {
         auto instrument = tone;
         instrument.header = header;
@@ -181,8 +185,8 @@ TEST (Sound, TheFirstInitPassSeesValuesAndPathAndWhatItWritesIsKept)
 
 TEST (Sound, AnInstrumentsOwnDeviceAndFileOptionsHaveNoEffect)
 {
-    for (const auto* options : { "", "-odac -iadc", "-odac:hw:9 -+rtaudio=jack", "-W -o out.wav", "-+rtaudio=nonesuch -odac",
-                                 "-+rtmidi=alsa -Ma -Q0", "-+rtmidi=portmidi -M99" })
+    for (const auto* options : { "", "-odac -iadc", "-odac:hw:9 -+rtaudio=jack", "-W -o out.wav",
+                                 "-+rtaudio=nonesuch -odac", "-+rtmidi=alsa -Ma -Q0", "-+rtmidi=portmidi -M99" })
     {
         auto instrument = tone;
         instrument.options = options;
@@ -285,9 +289,9 @@ TEST (Sound, AGuestLeavesTheProcessAloneAndStillFindsItsFiles)
     const Rig rig ({}, 48000, Rig::Role::guest);
     rig.folder.write ("values.txt", "3 5 7 9");
     rig.folder.write ("more.inc", "giValues ftgen 1, 0, 4, -23, \"values.txt\"\n");
-    const OrvantaPluginAudioProcessor second (rig.write ({ .gui = "form logger(1)",
-                                                           .orchestra = "#include \"more.inc\"\nfprints \"written.txt\", \"x\"" }),
-                                              Rig::Role::guest);
+    const OrvantaPluginAudioProcessor second (
+        rig.write ({ .gui = "form logger(1)", .orchestra = "#include \"more.inc\"\nfprints \"written.txt\", \"x\"" }),
+        Rig::Role::guest);
     platform::setEnvironmentVariable ("ORVANTA_OPCODE_PATH", {});
 
     EXPECT_EQ (second.getTableFloats (1), juce::Array<float> (3.0f, 5.0f, 7.0f, 9.0f)) << second.getCsoundOutput();
@@ -301,7 +305,9 @@ TEST (Sound, AGuestLeavesTheProcessAloneAndStillFindsItsFiles)
 
     for (const auto number : { SIGINT, SIGTERM, SIGHUP })
     {
-        struct sigaction action {};
+        struct sigaction action
+        {
+        };
         sigaction (number, nullptr, &action);
         EXPECT_TRUE (action.sa_handler == SIG_DFL || action.sa_handler == SIG_IGN);
     }

@@ -16,7 +16,9 @@ constexpr int highestPort = 65535;
 } // namespace
 
 OscThread::OscThread (OscSetup setupToUse, ConsoleLog& consoleToUse)
-    : Thread ("OSCThread"), setup (std::move (setupToUse)), console (consoleToUse),
+    : Thread ("OSCThread"),
+      setup (std::move (setupToUse)),
+      console (consoleToUse),
       channels ((size_t) setup.channels.size())
 {
     if (setup.port < 1 || setup.port > highestPort)
