@@ -24,8 +24,10 @@ public:
     /** The id for a descriptor that goes into no list. */
     static constexpr int temporaryId = -99;
 
-    /** Bounds beyond this many pixels are cut to it, so that sums of them cannot overflow. */
-    static constexpr int largestCoordinate = 1 << 20;
+    /** Bounds beyond this many pixels are cut to it, so that sums of them cannot overflow and painting
+        stays cheap: JUCE takes memory for every row of an outline, seen or not.
+    */
+    static constexpr int largestCoordinate = 1 << 15;
 
     OrvantaGUIClass() = default;
 

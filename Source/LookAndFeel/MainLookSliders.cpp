@@ -21,6 +21,9 @@ constexpr float nameShare = 0.2f;
 
 constexpr float trackReach = 5.0f;
 
+/** The least width of a value box while it is being typed into. */
+constexpr int typingWidth = 56;
+
 bool hasValueBox (const Slider& slider)
 {
     return slider.getTextBoxPosition() != Slider::NoTextBox;
@@ -169,6 +172,16 @@ juce::Label* OrvantaLookAndFeel::createSliderTextBox (Slider& slider)
     // The box is sized for the value font, so that is the font to type in.
     auto* box = LookAndFeel_V2::createSliderTextBox (slider);
     box->setFont (fonts::value());
+
+    // At rest it may be one digit wide.
+    box->onEditorShow = [box, &slider]
+    {
+        const auto widened =
+            box->getBounds().withSizeKeepingCentre (std::max (box->getWidth(), typingWidth), box->getHeight());
+        box->setBounds (widened.constrainedWithin (slider.getLocalBounds()));
+    };
+    box->onEditorHide = [&slider] { slider.resized(); };
+
     return box;
 }
 

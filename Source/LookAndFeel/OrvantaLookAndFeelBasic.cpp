@@ -23,6 +23,12 @@ float getSliderCornerSize (const juce::Slider& slider)
 
 } // namespace
 
+OrvantaLookAndFeelBasic::OrvantaLookAndFeelBasic()
+{
+    // JUCE's black could not be read on this look's dark menus.
+    setColour (juce::PopupMenu::textColourId, palette::greyText);
+}
+
 std::optional<SliderTrack> OrvantaLookAndFeelBasic::getSliderTrack (juce::Slider& slider)
 {
     if (slider.isBar() || ! (slider.isHorizontal() || slider.isVertical()))

@@ -13,7 +13,7 @@ namespace orvanta
 class OrvantaLookAndFeelBasic final : public juce::LookAndFeel_V2, public TrackSlider::LookAndFeelMethods
 {
 public:
-    OrvantaLookAndFeelBasic() = default;
+    OrvantaLookAndFeelBasic();
 
     std::optional<SliderTrack> getSliderTrack (juce::Slider&) override;
     juce::Slider::SliderLayout getSliderLayout (juce::Slider&) override;

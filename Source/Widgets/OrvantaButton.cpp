@@ -9,8 +9,7 @@ OrvantaButton::OrvantaButton (const OrvantaGUIClass& descriptor)
     : CaptionedWidget (descriptor, CaptionInsets::control),
       button (getName())
 {
-    // A button's frame keeps the colours of the look.
-    groupbox.removeColour (juce::GroupComponent::textColourId);
+    // A button's frame keeps the dark fill of the look.
     groupbox.removeColour (juce::TextButton::buttonColourId);
 
     juce::Logger::writeToLog (descriptor.getStringProp (OrvantaIDs::text));

@@ -1,5 +1,7 @@
 #include "Widgets/OrvantaNumberBox.h"
 
+#include "LookAndFeel/SharedDrawing.h"
+
 namespace orvanta
 {
 
@@ -33,7 +35,10 @@ void OrvantaNumberBox::layOutContent (juce::Rectangle<int> area)
         return slider.setBounds (area);
 
     label.setBounds (area.withHeight (area.getHeight() / 2 - 2));
-    slider.setBounds (area.withTrimmedTop (getHeight() / 2));
+
+    // The value starts half the widget's height down, which inside a low frame would leave it no room at all.
+    const auto leastHeight = std::min (drawing::valueBoxHeight, area.getHeight() / 2);
+    slider.setBounds (area.removeFromBottom (std::max (area.getHeight() - getHeight() / 2, leastHeight)));
 }
 
 } // namespace orvanta

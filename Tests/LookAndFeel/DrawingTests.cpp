@@ -93,9 +93,8 @@ TEST_F (MainLook, PropertiesAddTheGroupsLineAndTheEditorsSquareCorners)
 
 TEST_F (MainLook, TheMeterLightsItsShareOfFifteenBlocks)
 {
-    for (const auto& [level, expected] : { std::pair (0.0f, "..............."),
-                                           { 0.5f, "bbbbbbbb......." },
-                                           { 1e30f, "bbbbbbbbbbbbbbr" } })
+    for (const auto& [level, expected] :
+         { std::pair (0.0f, "..............."), { 0.5f, "bbbbbbbb......." }, { 1e30f, "bbbbbbbbbbbbbbr" } })
     {
         juce::Image image (juce::Image::ARGB, 156, 20, true);
         juce::Graphics g (image);

@@ -156,7 +156,7 @@ TEST_F (Sliders, ShowTheirValueFromZero)
     EXPECT_TRUE (isGreen (paint().getPixelAt (7, 50)));
 }
 
-TEST (KnobPainter, KeepsABoundedCacheThatChangesNoPicture)
+TEST (KnobPainter, KeepsEachColourApartInABoundedCache)
 {
     KnobPainter painter;
 

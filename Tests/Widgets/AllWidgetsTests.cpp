@@ -12,9 +12,9 @@ bool showsColour (const juce::Image& picture, juce::Colour colour)
 {
     for (int y = 0; y < picture.getHeight(); ++y)
         for (int x = 0; x < picture.getWidth(); ++x)
-            if (const auto pixel = picture.getPixelAt (x, y);
-                pixel.getSaturation() > 0.8f && pixel.getBrightness() > 0.4f
-                && std::abs (pixel.getHue() - colour.getHue()) < 0.02f)
+            if (const auto pixel = picture.getPixelAt (x, y); pixel.getSaturation() > 0.8f
+                                                              && pixel.getBrightness() > 0.4f
+                                                              && std::abs (pixel.getHue() - colour.getHue()) < 0.02f)
                 return true;
 
     return false;
@@ -54,8 +54,9 @@ TEST (Widgets, ShowWhatTheirIdentifierChannelChanges)
 
 TEST (Widgets, SurviveAnyNumber)
 {
-    const juce::StringArray keywords { "hslider", "vslider",  "rslider", "numberbox", "button",       "checkbox",  "combobox",
-                                       "label",   "groupbox", "image",   "line",      "csoundoutput", "texteditor" };
+    const juce::StringArray keywords { "hslider",  "vslider",      "rslider",   "numberbox", "button",
+                                       "checkbox", "combobox",     "label",     "groupbox",  "image",
+                                       "line",     "csoundoutput", "texteditor" };
     const juce::StringArray numbers { "0",   "1",    "-1",    "3",     "40",     "1e-300", "-1e9",
                                       "1e9", "3e38", "1e308", "1e999", "-1e999", "nan" };
     const juce::StringArray shapes { "rounded", "ellipse", "sharp", "square" };
@@ -64,7 +65,8 @@ TEST (Widgets, SurviveAnyNumber)
     const auto pick = [&] (const juce::StringArray& choices) { return choices[random.nextInt (choices.size())]; };
     const auto makeLine = [&] (const juce::String& keyword)
     {
-        auto line = keyword + " bounds(0, 0, #, #), range(#, #, #, #, #), line(#), textbox(#), text(\"Wide name\"), shape(\""
+        auto line = keyword
+                    + " bounds(0, 0, #, #), range(#, #, #, #, #), line(#), textbox(#), text(\"Wide name\"), shape(\""
                     + pick (shapes) + (random.nextBool() ? "\"), caption(\"Frame\")" : "\")");
 
         while (line.containsChar ('#'))
@@ -138,7 +140,7 @@ TEST (Widgets, AllPaintInEverySize)
         { "csoundoutput wrap(1)", 110, 60 },
     };
 
-    test::Stage stage (1500, 1120);
+    test::Stage stage (1500, 1260);
     juce::Point corner (10, 10);
     int rowHeight = 0;
 

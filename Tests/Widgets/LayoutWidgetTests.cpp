@@ -43,7 +43,8 @@ TEST (Image, DrawsItsFileOrElseItsShape)
     const auto paint = [] (const juce::String& identifiers)
     {
         test::Stage stage (100, 60);
-        stage.addLine ("image bounds(0, 0, 100, 60), colour(\"red\"), outlinecolour(\"blue\"), line(4), " + identifiers);
+        stage.addLine ("image bounds(0, 0, 100, 60), colour(\"red\"), outlinecolour(\"blue\"), line(4), "
+                       + identifiers);
         return stage.takePicture();
     };
 

@@ -44,13 +44,20 @@ Stage::~Stage()
 juce::Component& Stage::addLine (const juce::String& line)
 {
     static const std::map<juce::String, decltype (&build<OrvantaSlider>)> builders {
-        { "hslider", build<OrvantaSlider> },       { "vslider", build<OrvantaSlider> },
-        { "rslider", build<OrvantaSlider> },       { "numberbox", build<OrvantaNumberBox> },
-        { "button", build<OrvantaButton> },        { "checkbox", build<OrvantaCheckbox> },
-        { "combobox", build<OrvantaComboBox> },    { "label", build<OrvantaLabel> },
-        { "image", build<OrvantaImage> },          { "groupbox", build<OrvantaGroupbox> },
-        { "line", build<OrvantaLine> },            { "textbox", build<OrvantaTextbox> },
-        { "csoundoutput", build<OrvantaTextbox> }, { "texteditor", build<OrvantaTextEditor> },
+        { "hslider", build<OrvantaSlider> },
+        { "vslider", build<OrvantaSlider> },
+        { "rslider", build<OrvantaSlider> },
+        { "numberbox", build<OrvantaNumberBox> },
+        { "button", build<OrvantaButton> },
+        { "checkbox", build<OrvantaCheckbox> },
+        { "combobox", build<OrvantaComboBox> },
+        { "label", build<OrvantaLabel> },
+        { "image", build<OrvantaImage> },
+        { "groupbox", build<OrvantaGroupbox> },
+        { "line", build<OrvantaLine> },
+        { "textbox", build<OrvantaTextbox> },
+        { "csoundoutput", build<OrvantaTextbox> },
+        { "texteditor", build<OrvantaTextEditor> },
     };
 
     const OrvantaGUIClass descriptor (line, widgets.size());

@@ -27,8 +27,8 @@ juce::StringArray getItems (const juce::ComboBox& combo)
 TEST (CaptionFrame, InsetsTheControlOnlyWhenThereIsACaption)
 {
     const std::pair<juce::String, Area> cases[] = {
-        { "button", { 10, 35, 80, 35 } },    { "combobox", { 10, 35, 80, 35 } }, { "numberbox", { 10, 35, 80, 35 } },
-        { "checkbox", { 10, 20, 80, 50 } },  { "hslider", { 10, 25, 80, 50 } },  { "vslider", { 10, 25, 80, 50 } },
+        { "button", { 10, 35, 80, 35 } },   { "combobox", { 10, 35, 80, 35 } }, { "numberbox", { 10, 35, 80, 35 } },
+        { "checkbox", { 10, 20, 80, 50 } }, { "hslider", { 10, 25, 80, 50 } },  { "vslider", { 10, 25, 80, 50 } },
         { "rslider", { 25, 25, 50, 50 } },
     };
 
@@ -39,8 +39,8 @@ TEST (CaptionFrame, InsetsTheControlOnlyWhenThereIsACaption)
             test::Stage stage;
             auto& widget = stage.add<CaptionedWidget> (keyword + " bounds(5, 5, 100, 80)"
                                                        + (captioned ? ", caption(\"Tone\")" : ""));
-            auto* control = test::findComponent<juce::Component> (
-                widget, [&] (auto& c) { return &c != &widget && &c != &widget.groupbox; });
+            auto* control = test::findComponent<juce::Component> (widget, [&] (auto& c)
+                                                                  { return &c != &widget && &c != &widget.groupbox; });
 
             EXPECT_EQ (control->getBounds(), captioned ? inset : Area (100, 80));
             EXPECT_EQ (widget.groupbox.isVisible(), captioned);
@@ -55,6 +55,11 @@ TEST (NumberBox, GivesItsUpperHalfToItsText)
 
     EXPECT_EQ (box.label.getBounds(), Area (0, 0, 100, 18));
     EXPECT_EQ (box.slider.getBounds(), Area (0, 20, 100, 21));
+
+    auto& framed = stage.add<OrvantaNumberBox> ("numberbox size(100, 140), text(\"Tempo\"), caption(\"Clock\")");
+    EXPECT_EQ (framed.slider.getBounds(), Area (10, 105, 80, 25));
+    framed.setSize (100, 80);
+    EXPECT_EQ (framed.slider.getBounds(), Area (10, 55, 80, 15));
 }
 
 TEST (SliderWidget, LowersAMinimumThatIsNotBelowTheMaximum)
@@ -109,10 +114,10 @@ TEST (ComboBox, TakesNewItemsAndAnnouncesThemOnlyIfTheyDiffer)
     juce::StringArray heard;
     widget.combo.onChange = [&] { heard.add (widget.combo.getText()); };
 
-    for (const auto* line : { "combobox items(\"Saw\", \"Sine\"), value(2)",
-                              "combobox items(\"Saw\", \"Sine\"), value(2), colour(\"red\")",
-                              "combobox items(\"Low\", \"High\"), value(2)",
-                              "combobox items(\"Low\", \"High\"), value(3)" })
+    for (const auto* line :
+         { "combobox items(\"Saw\", \"Sine\"), value(2)",
+           "combobox items(\"Saw\", \"Sine\"), value(2), colour(\"red\")",
+           "combobox items(\"Low\", \"High\"), value(2)", "combobox items(\"Low\", \"High\"), value(3)" })
     {
         widget.update (OrvantaGUIClass (line));
 

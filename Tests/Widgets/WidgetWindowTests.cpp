@@ -84,6 +84,7 @@ TEST_F (WidgetsOnScreen, ValueBoxesTakeTyping)
 
         test::run ({ "xdotool", "type", "137.5" });
         ASSERT_TRUE (test::waitUntil ([&] { return box->getText (true) == "137.5"; }));
+        EXPECT_GE (box->getWidth(), 50);
         test::saveScreenshot (stage, pictureName);
 
         test::run ({ "xdotool", "key", "Return" });
@@ -127,12 +128,16 @@ TEST_F (WidgetsOnScreen, PlantsReportARightClickAndTheTextEntryItsLine)
     click (group, { 50, 50 }, "3");
     EXPECT_TRUE (test::waitUntil ([&] { return numChanges == 2; }));
 
-    test::pointAt (entry, { 50, 10 }, { "click", "1", "key", "h", "i", "Return" });
+    click (entry, { 50, 10 });
+    ASSERT_TRUE (test::waitUntil ([&] { return entry.hasKeyboardFocus (true); }));
+    test::run ({ "xdotool", "key", "h", "i", "Return" });
     EXPECT_TRUE (test::waitUntil ([&] { return numChanges == 3; }));
     EXPECT_EQ (entry.currentText, "hi");
 
-    test::run ({ "xdotool", "key", "x", "Up", "o" });
-    EXPECT_TRUE (test::waitUntil ([&] { return entry.editor.getText().removeCharacters ("hi") == "o"; })) << entry.editor.getText();
+    test::run ({ "xdotool", "key", "x" });
+    EXPECT_TRUE (test::waitUntil ([&] { return entry.editor.getText() == "hix"; }));
+    test::run ({ "xdotool", "key", "Up" });
+    EXPECT_TRUE (test::waitUntil ([&] { return entry.editor.getText() == "hi"; }));
 }
 
 } // namespace
