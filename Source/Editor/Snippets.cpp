@@ -1,0 +1,81 @@
+#include "Editor/Snippets.h"
+
+#include "Platform/XmlNames.h"
+#include "Settings/Settings.h"
+
+namespace orvanta::snippets
+{
+namespace
+{
+
+std::unique_ptr<juce::XmlElement> readRepository()
+{
+    if (auto stored = appProperties->getUserSettings()->getXmlValue (SettingKeys::copeRepoXmlData))
+        return stored;
+
+    return std::make_unique<juce::XmlElement> ("SNIPPETS");
+}
+
+} // namespace
+
+juce::StringArray getNames()
+{
+    const auto repository = readRepository();
+    juce::StringArray names;
+
+    for (const auto* snippet : repository->getChildIterator())
+        names.add (platform::decodeXmlName (snippet->getTagName()));
+
+    return names;
+}
+
+juce::String getText (const juce::String& name)
+{
+    const auto repository = readRepository();
+    juce::String text;
+
+    for (const auto* snippet : repository->getChildIterator())
+        if (platform::decodeXmlName (snippet->getTagName()) == name)
+            text += snippet->getAllSubText();
+
+    return text;
+}
+
+void add (const juce::String& name, const juce::String& text)
+{
+    const auto repository = readRepository();
+    repository->createNewChildElement (platform::encodeXmlName (name))->addTextElement (text);
+    appProperties->getUserSettings()->setValue (SettingKeys::copeRepoXmlData, repository.get());
+}
+
+juce::PopupMenu makeMenu (const juce::StringArray& names, int firstId)
+{
+    juce::PopupMenu menu;
+
+    for (int i = 0; i < names.size(); ++i)
+        menu.addItem (firstId + i, names[i]);
+
+    return menu;
+}
+
+juce::String askForName (juce::Component& associatedComponent)
+{
+    constexpr const char* fieldName = "textEditor";
+    constexpr const char* placeholder = "enter name";
+
+    juce::AlertWindow alert ("Add to Repository", "Enter a name and hit 'escape'", juce::MessageBoxIconType::NoIcon,
+                             associatedComponent.getTopLevelComponent());
+    alert.setLookAndFeel (&associatedComponent.getLookAndFeel());
+    alert.addTextEditor (fieldName, placeholder);
+
+    auto& field = *alert.getTextEditor (fieldName);
+    field.applyColourToAllText (juce::Colours::lime);
+
+    alert.enterModalState();
+    field.grabKeyboardFocus();
+    alert.runModalLoop();
+
+    return field.getText() != placeholder ? field.getText() : juce::String();
+}
+
+} // namespace orvanta::snippets
