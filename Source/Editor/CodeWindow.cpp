@@ -6,7 +6,6 @@
 #include "Editor/NewFileTemplates.h"
 #include "Editor/Snippets.h"
 #include "Language/OrvantaUtils.h"
-#include "Platform/Browser.h"
 #include "Platform/Files.h"
 #include "Platform/Process.h"
 
@@ -33,6 +32,11 @@ juce::String getWordAtCaret (const juce::CodeEditorComponent& editor)
     juce::CodeDocument::Position start, end;
     editor.getDocument().findTokenContaining (editor.getCaretPos(), start, end);
     return editor.getDocument().getTextBetween (start, end);
+}
+
+bool showPage (const juce::File& page)
+{
+    return page.existsAsFile() && platform::openInWebBrowser (page);
 }
 
 } // namespace
@@ -186,14 +190,12 @@ void CodeWindow::menuItemSelected (int itemId, int)
 
 void CodeWindow::openAuxiliaryFile()
 {
-    const SafePointer<CodeWindow> alive (this);
-    juce::FileChooser chooser ("Open a file...", {}, "*.csd;*.py;*.txt");
-
-    if (chooser.browseForFileToOpen() && alive != nullptr)
-    {
-        juce::Logger::writeToLog (chooser.getResult().getFullPathName());
-        codeEditor.addNewFile (chooser.getResult());
-    }
+    auxFileDialog.show (FileDialog::Kind::openFile, "Open a file...", {}, "*.csd;*.py;*.txt",
+                        [this] (const juce::File& file)
+                        {
+                            juce::Logger::writeToLog (file.getFullPathName());
+                            codeEditor.addNewFile (file);
+                        });
 }
 
 void CodeWindow::save()
@@ -230,15 +232,15 @@ void CodeWindow::toggleManuals (const juce::String& which)
 
     const auto folder = platform::resolvePath (juce::File::getCurrentWorkingDirectory(), folderName);
 
-    if (! platform::openInBrowser (folder.getChildFile (getWordAtCaret (editor) + ".html"))
-        && ! platform::openInBrowser (folder.getChildFile ("index.html")))
+    if (! showPage (folder.getChildFile (getWordAtCaret (editor) + ".html"))
+        && ! showPage (folder.getChildFile ("index.html")))
         OrvantaUtils::showMessage ("Couldn't show file, see 'Set Csound manual directory' in Options->Preferences",
                                    &getLookAndFeel());
 }
 
 void CodeWindow::showOrvantaHelp()
 {
-    if (! platform::openInBrowser (platform::getExecutableFolder().getChildFile ("Docs/orvanta.html")))
+    if (! showPage (platform::getExecutableFolder().getChildFile ("Docs/orvanta.html")))
         OrvantaUtils::showMessage ("Could not find Orvanta manual. Make sure\n\tit is located in the Docs folder in the "
                                    "same\n\tdirectory as the main Orvanta executable",
                                    &getLookAndFeel());

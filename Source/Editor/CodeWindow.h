@@ -3,6 +3,7 @@
 #include "Editor/Consoles.h"
 #include "Editor/CsoundCodeEditor.h"
 #include "Editor/SplitComponent.h"
+#include "Language/FileDialog.h"
 
 namespace orvanta
 {
@@ -87,6 +88,7 @@ private:
     void showManual (const juce::String& which);
 
     juce::ApplicationCommandManager commandManager;
+    FileDialog auxFileDialog;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CodeWindow)
 };

@@ -149,15 +149,15 @@ void CsoundCodeEditor::showInstrument (const juce::String& caption)
 void CsoundCodeEditor::actionListenerCallback (const juce::String& message)
 {
     // The rest of a message may come from a file, so only its start tells what it is.
-    if (message.startsWith (EditorMessages::helpDisplay))
+    if (message.startsWith (EditorMessages::helpDisplayPrefix))
     {
         helpComp.setTexts (getMainEditor().helpInfo.usage, getMainEditor().helpInfo.account);
         return showHelpStrip (true);
     }
 
-    const bool isSet = message.startsWith (ActionMessages::setInstrumentBreakpoint);
+    const bool isSet = message.startsWith (ActionMessages::setBreakpointPrefix);
 
-    if (isSet || message.startsWith (ActionMessages::removeInstrumentBreakpoint))
+    if (isSet || message.startsWith (ActionMessages::removeBreakpointPrefix))
         gutter.setBreakpoint (message.fromFirstOccurrenceOf (":", false, false).upToLastOccurrenceOf ("_", false, false),
                               isSet);
 

@@ -76,7 +76,7 @@ public:
     /** The same for every open file, before closing. */
     [[nodiscard]] bool saveAllFiles();
 
-    /** Removes the gutter's marks, for when Csound has dropped its breakpoints. Another instrument starts with none. */
+    /** Removes the gutter's marks, for when a new processor takes over. Another instrument starts with none. */
     void clearBreakpoints();
 
     //==============================================================================

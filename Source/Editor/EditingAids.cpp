@@ -41,14 +41,14 @@ void CsoundCodeEditorComponenet::announceOpcodeHelp()
     if (const auto* help = opcodeList.findInLine (getLineText()))
     {
         helpInfo = *help;
-        sendActionMessage (EditorMessages::helpDisplay + help->account.quoted());
+        sendActionMessage (EditorMessages::helpDisplayPrefix + help->account.quoted());
     }
 }
 
 void CsoundCodeEditorComponenet::modifyInstrumentBreakpoint (bool remove)
 {
     if (const auto line = lines::findInstrumentAbove (getDocument(), getCaretPos().getLineNumber()))
-        sendActionMessage ((remove ? ActionMessages::removeInstrumentBreakpoint : ActionMessages::setInstrumentBreakpoint)
+        sendActionMessage ((remove ? ActionMessages::removeBreakpointPrefix : ActionMessages::setBreakpointPrefix)
                            + *lines::getInstrumentName (getDocument().getLine (*line)) + "_" + juce::String (*line));
 }
 

@@ -2,7 +2,7 @@
 
 #include "Editor/CsoundCodeEditor.h"
 
-#include "Editor/FileDialogs.h"
+#include "Editor/SaveAsDialog.h"
 #include "Language/OrvantaUtils.h"
 #include "Platform/Files.h"
 

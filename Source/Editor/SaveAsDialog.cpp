@@ -1,5 +1,6 @@
-#include "Editor/FileDialogs.h"
+#include "Editor/SaveAsDialog.h"
 
+#include "Language/FileDialog.h"
 #include "Language/OrvantaUtils.h"
 
 namespace orvanta
@@ -8,7 +9,7 @@ namespace orvanta
 std::optional<juce::File> askWhereToSaveInstrument (juce::LookAndFeel* lookAndFeel)
 {
     const juce::WeakReference look (lookAndFeel);
-    juce::FileChooser chooser ("Save Orvanta file as...", {}, "*.csd");
+    juce::FileChooser chooser ("Save Orvanta file as...", {}, "*.csd", FileDialog::canUseNativeDialog());
 
     // The chooser's own warning would be about the name as typed, not the file that is written.
     if (! chooser.browseForFileToSave (false))
