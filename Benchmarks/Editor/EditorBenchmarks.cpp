@@ -1,4 +1,5 @@
 #include "Editor/CodeWindow.h"
+#include "LookAndFeel/OrvantaLookAndFeel.h"
 #include "Support/Interaction.h"
 
 #include <benchmark/benchmark.h>
@@ -22,6 +23,7 @@ struct LargeFile
 
         text = lines.joinIntoString ("\n");
         window.codeEditor.loadInstrument ({}, text);
+        window.setLookAndFeel (&look);
         window.setVisible (true);
         test::pumpMessages (200);
     }
@@ -39,6 +41,7 @@ struct LargeFile
     }
 
     juce::String text;
+    OrvantaLookAndFeel look;
     CodeWindow window { "Benchmark" };
     CsoundCodeEditorComponenet& editor = window.codeEditor.getMainEditor();
 };

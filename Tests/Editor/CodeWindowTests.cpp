@@ -4,6 +4,7 @@
 #include "Editor/NewFileTemplates.h"
 #include "Editor/Snippets.h"
 #include "Language/OrvantaUtils.h"
+#include "LookAndFeel/OrvantaLookAndFeel.h"
 #include "Platform/Process.h"
 
 namespace orvanta::test
@@ -44,6 +45,7 @@ struct EditorWindow : testing::Test
     {
         // A window that is on top gets JUCE's own file chooser, whatever the desktop has installed.
         window.setAlwaysOnTop (true);
+        window.setLookAndFeel (&look);
         window.setVisible (true);
         EXPECT_TRUE (panel.openInstrument (instrument));
     }
@@ -80,6 +82,7 @@ struct EditorWindow : testing::Test
 
     const TempFolder folder;
     const juce::File instrument = folder.write ("a.csd", "instr 1\nendin\n");
+    OrvantaLookAndFeel look;
     CodeWindow window { "Editor" };
     CsoundCodeEditor& panel = window.codeEditor;
     MessageLog log { window };

@@ -197,7 +197,7 @@ TEST_F (EditorPanel, TypingAnOpcodeShowsItsHelpAndSendsNoCommand)
     const auto& help = getChild<HelpComp> (panel);
     editor.opcodeList = OpcodeList ("\"a\";;;short\n\"tone\";;\n\"line\";;\"fileOpen\";\"k1 line; x\"\n\"oscil\";;;late");
 
-    pressKeys (editor, "'a tone lines '");
+    pressKeys (editor, "'a tone xline '");
     log.take();
     EXPECT_FALSE (help.isVisible());
 
