@@ -11,6 +11,14 @@ namespace
 
 constexpr int numLines = 10000;
 
+/** Lies over the text and notices when any of it is painted. */
+struct PaintProbe : juce::Component
+{
+    void paint (juce::Graphics&) override { wasPainted = true; }
+
+    bool wasPainted = false;
+};
+
 /** The window on screen, with the full opcode list and one "kCutoff" on each line. */
 struct LargeFile
 {
@@ -24,6 +32,8 @@ struct LargeFile
         text = lines.joinIntoString ("\n");
         window.codeEditor.loadInstrument ({}, text);
         window.setLookAndFeel (&look);
+        editor.addAndMakeVisible (probe);
+        probe.setBounds (editor.getLocalBounds());
         window.setVisible (true);
         test::pumpMessages (200);
     }
@@ -34,19 +44,26 @@ struct LargeFile
         bool delivered = false;
         juce::MessageManager::callAsync ([&] { delivered = true; });
 
-        while (! delivered)
+        // JUCE puts off painting until the X server has taken the last picture.
+        for (probe.wasPainted = false; ! delivered || ! probe.wasPainted;)
+        {
             juce::MessageManager::getInstance()->runDispatchLoopUntil (0);
 
-        window.getPeer()->performAnyPendingRepaintsNow();
+            if (delivered)
+                window.getPeer()->performAnyPendingRepaintsNow();
+        }
     }
 
     juce::String text;
     OrvantaLookAndFeel look;
     CodeWindow window { "Benchmark" };
     CsoundCodeEditorComponenet& editor = window.codeEditor.getMainEditor();
+    PaintProbe probe;
 };
 
-/** Types and deletes in turn, on the given line. */
+/** Types and deletes in turn, on the given line. Each edit costs JUCE some of the tokeniser positions that it keeps,
+    so a long run far down the file reaches the worst case, in which all the text above is read again.
+*/
 void keystroke (benchmark::State& state)
 {
     LargeFile file;
@@ -54,10 +71,16 @@ void keystroke (benchmark::State& state)
     size_t count = 0;
 
     file.editor.moveCaretTo ({ file.editor.getDocument(), (int) state.range(), 30 }, false);
+    file.editor.repaint();
     file.finishDrawing();
 
     for (auto _ : state)
     {
+        // The pause between two keys, in which the X server takes the last picture.
+        state.PauseTiming();
+        test::pumpMessages (15);
+        state.ResumeTiming();
+
         file.editor.keyPressed (keys[count++ % 2]);
         file.finishDrawing();
     }
@@ -90,7 +113,7 @@ void setAllText (benchmark::State& state)
     }
 }
 
-BENCHMARK (keystroke)->Arg (10)->Arg (numLines - 10)->Iterations (2000)->Unit (benchmark::kMillisecond);
+BENCHMARK (keystroke)->Arg (10)->Arg (numLines - 10)->Iterations (1000)->Unit (benchmark::kMillisecond);
 BENCHMARK (replaceAll)->Unit (benchmark::kMillisecond);
 BENCHMARK (setAllText)->Unit (benchmark::kMillisecond);
 

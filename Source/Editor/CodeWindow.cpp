@@ -177,7 +177,8 @@ void CodeWindow::loadUntitledCopy (const juce::File& file)
 void CodeWindow::menuItemSelected (int itemId, int)
 {
     constexpr juce::Range recentFileIds (100, 200);
-    const auto file = recentFileIds.contains (itemId) ? getRecentFile (itemId - recentFileIds.getStart()) : juce::File();
+    const auto file =
+        recentFileIds.contains (itemId) ? getRecentFile (itemId - recentFileIds.getStart()) : juce::File();
 
     if (file == juce::File())
         return;
@@ -241,9 +242,10 @@ void CodeWindow::toggleManuals (const juce::String& which)
 void CodeWindow::showOrvantaHelp()
 {
     if (! showPage (platform::getExecutableFolder().getChildFile ("Docs/orvanta.html")))
-        OrvantaUtils::showMessage ("Could not find Orvanta manual. Make sure\n\tit is located in the Docs folder in the "
-                                   "same\n\tdirectory as the main Orvanta executable",
-                                   &getLookAndFeel());
+        OrvantaUtils::showMessage (
+            "Could not find Orvanta manual. Make sure\n\tit is located in the Docs folder in the "
+            "same\n\tdirectory as the main Orvanta executable",
+            &getLookAndFeel());
 }
 
 } // namespace orvanta

@@ -25,7 +25,8 @@ juce::String alignColumns (const juce::String& line)
 } // namespace
 
 ConsoleFrame::ConsoleFrame (const juce::String& title, const juce::Font& font, juce::Colour colour)
-    : juce::Component (title), textEditor (font, colour)
+    : juce::Component (title),
+      textEditor (font, colour)
 {
     setOpaque (true);
     addAndMakeVisible (textEditor);

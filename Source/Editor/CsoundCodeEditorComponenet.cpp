@@ -35,7 +35,8 @@ juce::String replaceInOnePass (const juce::String& text, std::string_view search
 
 CsoundCodeEditorComponenet::CsoundCodeEditorComponenet (const juce::String& type, juce::CodeDocument& text,
                                                         juce::CodeTokeniser* tokeniser)
-    : juce::CodeEditorComponent (text, tokeniser), editorType (type)
+    : juce::CodeEditorComponent (text, tokeniser),
+      editorType (type)
 {
     const auto storedSize = OrvantaUtils::getPreference (appProperties.get(), SettingKeys::fontSize);
 
@@ -144,7 +145,8 @@ void CsoundCodeEditorComponenet::toggleComments()
     if (last > first && getSelectionEnd().getIndexInLine() == 0)
         --last;
 
-    lines::transform (getDocument(), first, last, [] (const juce::String& line)
+    lines::transform (getDocument(), first, last,
+                      [] (const juce::String& line)
                       { return line.isEmpty() || line.startsWithChar (';') ? line.substring (1) : ";" + line; });
 
     moveCaretTo (lines::endOf (getDocument(), last), false);
@@ -164,7 +166,8 @@ void CsoundCodeEditorComponenet::replaceAll (const juce::String& search, const j
     const juce::ScopedValueSetter replacing (isReplacing, true);
     const auto caret = getCaretPos();
 
-    lines::transform (getDocument(), 0, getDocument().getNumLines() - 1, [&] (const juce::String& line)
+    lines::transform (getDocument(), 0, getDocument().getNumLines() - 1,
+                      [&] (const juce::String& line)
                       { return replaceInOnePass (line, search.toRawUTF8(), replacement.toRawUTF8()); });
 
     moveCaretTo ({ getDocument(), caret.getLineNumber(), caret.getIndexInLine() }, false);

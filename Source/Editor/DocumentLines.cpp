@@ -11,7 +11,8 @@ constexpr const char* lineEndCharacters = "\r\n";
 
 void replaceLines (juce::CodeDocument& document, int first, int last, const juce::String& text)
 {
-    replaceRange (document, { Position (document, first, 0).getPosition(), endOf (document, last).getPosition() }, text);
+    replaceRange (document, { Position (document, first, 0).getPosition(), endOf (document, last).getPosition() },
+                  text);
 }
 
 } // namespace
@@ -99,7 +100,8 @@ void assign (juce::CodeDocument& document, const juce::String& text)
         --lastOld;
 
     if (lastOld == lastNew)
-        transform (document, first, lastOld, [&, line = first] (const juce::String&) mutable { return wanted[line++]; });
+        transform (document, first, lastOld,
+                   [&, line = first] (const juce::String&) mutable { return wanted[line++]; });
     else
         replaceLines (document, first, lastOld,
                       wanted.joinIntoString (document.getNewLineCharacters(), first, lastNew - first + 1));

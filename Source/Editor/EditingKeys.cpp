@@ -158,8 +158,8 @@ void CsoundCodeEditorComponenet::deleteText (Direction direction, bool wholeWord
     if (columnEditMode)
         return replaceInColumn (direction == backwards ? -1 : 0, 1, {});
 
-    const auto step = juce::Range<int>::between (getCaretPosition(),
-                                                 stepFrom (getCaretPos(), direction, wholeWords).getPosition());
+    const auto step =
+        juce::Range<int>::between (getCaretPosition(), stepFrom (getCaretPos(), direction, wholeWords).getPosition());
 
     if (isHighlightActive())
         lines::replaceRange (getDocument(), getHighlightedRegion(), {});

@@ -4,7 +4,11 @@ namespace orvanta
 {
 
 FlatButton::FlatButton (const juce::String& caption, Type type, std::function<void()> action, juce::Colour colour)
-    : juce::Component (caption), buttonText (caption), buttonType (type), buttonColour (colour), onPress (std::move (action))
+    : juce::Component (caption),
+      buttonText (caption),
+      buttonType (type),
+      buttonColour (colour),
+      onPress (std::move (action))
 {
     setMouseClickGrabsKeyboardFocus (false);
 }

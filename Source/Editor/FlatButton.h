@@ -18,7 +18,7 @@ public:
 
     /** The caption is also the component's first name. The action runs at the press, and must not delete the button. */
     FlatButton (const juce::String& caption, Type type, std::function<void()> action,
- juce::Colour colour = juce::Colours::brown);
+                juce::Colour colour = juce::Colours::brown);
 
     void setActive (bool active);
 

@@ -7,7 +7,8 @@ namespace orvanta
 {
 
 OpenFile::OpenFile (juce::CodeDocument* document, juce::CodeTokeniser* tokeniser)
-    : editor ("csound", document != nullptr ? *document : ownDocument, tokeniser), savedText (editor.getAllText())
+    : editor ("csound", document != nullptr ? *document : ownDocument, tokeniser),
+      savedText (editor.getAllText())
 {
 }
 

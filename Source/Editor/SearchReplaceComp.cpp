@@ -7,12 +7,12 @@ namespace orvanta
 
 SearchReplaceComp::SearchReplaceComp()
     : searchButton ("Search", FlatButton::Type::push, [this] { onFind (searchEditor.getText()); }),
-      replaceOnceButton ("Replace Once", FlatButton::Type::push,
-                         [this] { onReplaceOnce (searchEditor.getText(), replaceEditor.getText()); },
-                         juce::Colours::cornflowerblue),
-      replaceAllButton ("Replace All", FlatButton::Type::push,
-                        [this] { onReplaceAll (searchEditor.getText(), replaceEditor.getText()); },
-                        juce::Colours::cornflowerblue)
+      replaceOnceButton (
+          "Replace Once", FlatButton::Type::push,
+          [this] { onReplaceOnce (searchEditor.getText(), replaceEditor.getText()); }, juce::Colours::cornflowerblue),
+      replaceAllButton (
+          "Replace All", FlatButton::Type::push,
+          [this] { onReplaceAll (searchEditor.getText(), replaceEditor.getText()); }, juce::Colours::cornflowerblue)
 {
     searchEditor.onReturnKey = [this] { onFind (searchEditor.getText().trim()); };
     replaceEditor.onReturnKey = [this] { onReplaceOnce (searchEditor.getText(), replaceEditor.getText()); };
@@ -33,10 +33,10 @@ SearchReplaceComp::SearchReplaceComp()
     place (findLabel, "FindLabel", 0, 30);
     place (searchEditor, "SearchEditor", 35, 150);
     place (searchButton, "SearchButton", 190, 100);
-    place (replaceLabel, "ReplaceLabel", 295, 50);
-    place (replaceEditor, "ReplaceWithEditor", 350, 150);
-    place (replaceOnceButton, "ReplaceOnceButton", 505, 100);
-    place (replaceAllButton, "ReplaceAllButton", 610, 100);
+    place (replaceLabel, "ReplaceLabel", 295, 80);
+    place (replaceEditor, "ReplaceWithEditor", 380, 150);
+    place (replaceOnceButton, "ReplaceOnceButton", 535, 100);
+    place (replaceAllButton, "ReplaceAllButton", 640, 100);
 }
 
 void SearchReplaceComp::place (juce::Component& child, const juce::String& name, int x, int width)

@@ -15,7 +15,7 @@ public:
     void startSearch (const juce::String& text);
 
     std::function<void (const juce::String& search)> onFind;
-    std::function<void (const juce::String& search, const juce::String& replacement)> onReplaceOnce, onReplaceAll;
+    std::function<void (const juce::String&search, const juce::String&replacement)> onReplaceOnce, onReplaceAll;
 
     void paint (juce::Graphics& g) override;
 

@@ -104,7 +104,8 @@ TEST_F (EditorWindow, RealKeysEditAndReachTheCommands)
     EXPECT_EQ (shown().getFont().getHeight(), 14.0f);
 
     EXPECT_EQ (sendKeys ("ctrl+s ctrl+shift+s F10"), Texts ("fileSaved", "fileSaveAs", "NextDebug"));
-    EXPECT_EQ (sendKeys ("ctrl+b ctrl+shift+b"), Texts ("SetInstrumentBreakpoint:1_2", "RemoveInstrumentBreakpoint:1_2"));
+    EXPECT_EQ (sendKeys ("ctrl+b ctrl+shift+b"),
+               Texts ("SetInstrumentBreakpoint:1_2", "RemoveInstrumentBreakpoint:1_2"));
 
     sendKeys ("ctrl+f i n Return");
     EXPECT_TRUE (waitUntil ([&] { return shown().getSelectedText() == "in"; }));
@@ -155,7 +156,8 @@ TEST_F (EditorWindow, AnAuxiliaryFileOpensInTheChosenThemeSavesAloneAndAsksBefor
     pressKeys (shown(), "return");
     invoke (IDs::save);
     EXPECT_EQ (aux.loadFileAsString(), "\r\na\r\nb");
-    EXPECT_TRUE (waitUntil ([&] { return alerts.messages.size() == 1 && ! window.isCurrentlyBlockedByAnotherModalComponent(); }));
+    EXPECT_TRUE (waitUntil (
+        [&] { return alerts.messages.size() == 1 && ! window.isCurrentlyBlockedByAnotherModalComponent(); }));
     EXPECT_EQ (log.take(), Texts());
 
     pressKeys (shown(), "'more'");
@@ -227,8 +229,8 @@ TEST_F (EditorWindow, RecentFilesAndTemplatesComeUpUntitled)
     {
         ASSERT_TRUE (window.newFile (type));
         EXPECT_EQ (shown().getDocument().getNumLines(), numLines);
-        EXPECT_NO_THROW (run ({ "csound", "--syntax-check-only",
-                                folder.write ("new.csd", panel.getAllText()).getFullPathName() }));
+        EXPECT_NO_THROW (
+            run ({ "csound", "--syntax-check-only", folder.write ("new.csd", panel.getAllText()).getFullPathName() }));
     }
 }
 
@@ -259,7 +261,8 @@ TEST_F (EditorWindow, TheSelectionBecomesASnippetUnderTheTypedName)
 TEST_F (EditorWindow, HelpOpensThePageOfTheWordAtTheCaret)
 {
     const auto opened = folder["opened"];
-    folder.write ("bin/xdg-open", "#!/bin/sh\nprintf %s \"$1\" > " + opened.getFullPathName()).setExecutePermission (true);
+    folder.write ("bin/xdg-open", "#!/bin/sh\nprintf %s \"$1\" > " + opened.getFullPathName())
+        .setExecutePermission (true);
 
     const auto path = platform::getEnvironmentVariable ("PATH");
     platform::setEnvironmentVariable ("PATH", folder["bin"].getFullPathName() + ":" + path);

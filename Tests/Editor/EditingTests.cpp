@@ -32,14 +32,28 @@ struct Editing : EditorPanel
     void expectKeys (std::initializer_list<KeyCase> cases)
     {
         for (const auto& row : cases)
-            expectEdit (row.before, [&] { pressKeys (editor, row.keys); }, row.after);
+            expectEdit (
+                row.before, [&] { pressKeys (editor, row.keys); }, row.after);
     }
 
     void turnWheel (float deltaY, juce::ModifierKeys keys = {})
     {
         const auto now = juce::Time::getCurrentTime();
-        editor.mouseWheelMove ({ juce::Desktop::getInstance().getMainMouseSource(), {}, keys, 0, 0, 0, 0, 0, &editor,
-                                 &editor, now, {}, now, 0, false },
+        editor.mouseWheelMove ({ juce::Desktop::getInstance().getMainMouseSource(),
+                                 {},
+                                 keys,
+                                 0,
+                                 0,
+                                 0,
+                                 0,
+                                 0,
+                                 &editor,
+                                 &editor,
+                                 now,
+                                 {},
+                                 now,
+                                 0,
+                                 false },
                                { 0, deltaY, false, false, false });
     }
 };
@@ -89,7 +103,8 @@ TEST_F (Editing, ColumnEditActsOnEveryLineOfTheBlock)
                   { "a|\nb|cdef", "cursor right, cursor right, 'X'", "a  X|\nbcdX|ef" },
                   { "a|b", "'X'", "aX|b" } });
 
-    expectEdit ("a|b\nc|d", [&] { editor.insertTextAtCaret ("1\n2"); }, "a1\n2|b\nc1\n2d");
+    expectEdit (
+        "a|b\nc|d", [&] { editor.insertTextAtCaret ("1\n2"); }, "a1\n2|b\nc1\n2d");
 }
 
 TEST_F (Editing, TogglesCommentsOnlyOnTheSelectedLines)
@@ -100,7 +115,8 @@ TEST_F (Editing, TogglesCommentsOnlyOnTheSelectedLines)
                                                           { "|", "|" } };
 
     for (const auto& row : cases)
-        expectEdit (row.first, [&] { editor.toggleComments(); }, row.second);
+        expectEdit (
+            row.first, [&] { editor.toggleComments(); }, row.second);
 }
 
 TEST_F (Editing, LeavesTheWindowsKeysAlone)

@@ -195,7 +195,8 @@ TEST_F (EditorPanel, TypingAnOpcodeShowsItsHelpAndSendsNoCommand)
 {
     MessageLog log (panel);
     const auto& help = getChild<HelpComp> (panel);
-    editor.opcodeList = OpcodeList ("\"a\";;;short\n\"tone\";;\n\"line\";;\"fileOpen\";\"k1 line; x\"\n\"oscil\";;;late");
+    editor.opcodeList =
+        OpcodeList ("\"a\";;;short\n\"tone\";;\n\"line\";;\"fileOpen\";\"k1 line; x\"\n\"oscil\";;;late");
 
     pressKeys (editor, "'a tone xline '");
     log.take();

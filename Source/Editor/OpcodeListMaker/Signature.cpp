@@ -30,10 +30,14 @@ struct TypeName
     const char* word;
 };
 
-constexpr TypeName typeNames[] = { { audio, "a", "audio" },           { control, "k", "control" },
-                                   { init, "i", "init" },             { text, "S", "string" },
-                                   { spectral, "f", "spectral stream" }, { spectrum, "w", "spectrum" },
-                                   { condition, "b", "condition" },   { label, "l", "label" } };
+constexpr TypeName typeNames[] = { { audio, "a", "audio" },
+                                   { control, "k", "control" },
+                                   { init, "i", "init" },
+                                   { text, "S", "string" },
+                                   { spectral, "f", "spectral stream" },
+                                   { spectrum, "w", "spectrum" },
+                                   { condition, "b", "condition" },
+                                   { label, "l", "label" } };
 
 enum class Count
 {
@@ -120,8 +124,8 @@ Arguments parse (const std::string& letters, const Letters& ownLetters)
 
 bool haveSameShape (const Arguments& a, const Arguments& b)
 {
-    return std::ranges::equal (a, b, [] (const Argument& x, const Argument& y)
-                               { return x.count == y.count && x.isArray == y.isArray; });
+    return std::ranges::equal (
+        a, b, [] (const Argument& x, const Argument& y) { return x.count == y.count && x.isArray == y.isArray; });
 }
 
 void addTypes (Arguments& target, const Arguments& source)
@@ -207,7 +211,8 @@ std::string toCode (const Arguments& arguments, const char* stem)
 
 OpcodeHelp describeOpcode (const std::string& name, const std::vector<Signature>& forms)
 {
-    const auto countArrays = [] (const Signature& form) { return std::ranges::count (form.outputs + form.inputs, '['); };
+    const auto countArrays = [] (const Signature& form)
+    { return std::ranges::count (form.outputs + form.inputs, '['); };
     const auto& plainest = *std::ranges::min_element (forms, {}, countArrays);
 
     auto outputs = parse (plainest.outputs, outputLetters);
