@@ -24,8 +24,7 @@ target_compile_definitions(orvanta_juce
 
 find_path(CSOUND_INCLUDE_DIR csound/csound.h REQUIRED)
 find_library(CSOUND_LIBRARY csound64 REQUIRED)
-find_library(CSOUND_THREAD_LIBRARY csnd6 REQUIRED)
 
 add_library(orvanta_csound INTERFACE)
 target_include_directories(orvanta_csound SYSTEM INTERFACE "${CSOUND_INCLUDE_DIR}/csound")
-target_link_libraries(orvanta_csound INTERFACE "${CSOUND_LIBRARY}" "${CSOUND_THREAD_LIBRARY}")
+target_link_libraries(orvanta_csound INTERFACE "${CSOUND_LIBRARY}")

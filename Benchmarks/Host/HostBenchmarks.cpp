@@ -13,11 +13,12 @@ namespace
 {
 
 constexpr int ksmps = 32, blockSize = 512;
+constexpr auto ladderFilter = "moogladder aSaw, kCutoff, 0.4", cheapFilter = "butterlp aSaw, kCutoff";
 
 /** An instrument of filtered saws behind a panel of knobs, a tenth of them with an identifier channel. */
 struct Synth
 {
-    Synth (int numVoices, int numWidgets, int guiRefresh = 10)
+    Synth (int numVoices, int numWidgets, int guiRefresh = 10, const juce::String& filter = ladderFilter)
     {
         text << "<Orvanta>\nform guirefresh(" << guiRefresh << ")\n";
 
@@ -36,7 +37,10 @@ struct Synth
             nchnls = 2
             0dbfs = 1
             instr 1
-              aVoice moogladder vco2:a(0.1, p4), 500 + 2000 * chnget:k("knob0"), 0.4
+              aSaw vco2 0.1, p4
+              kCutoff = 500 + 2000 * chnget:k("knob0")
+              aVoice )"
+             << filter << R"(
               outs aVoice, aVoice
             endin
             </CsInstruments>
@@ -89,9 +93,9 @@ double timeBlocks (PlayBlock playBlock)
 }
 
 /** The two take turns, so that the machine's load weighs on both alike. */
-void processBlockAgainstBareCsound (benchmark::State& state)
+void processBlockAgainstBareCsound (benchmark::State& state, const char* filter)
 {
-    Synth synth (8, 200);
+    Synth synth (8, 200, 10, filter);
     const auto bare = createCsoundInstance (nullptr, [] (CSOUND*, int, const char*, va_list) {});
     const char* arguments[] = { "csound", synth.file.getFullPathName().toRawUTF8() };
     csoundCompile (bare.get(), 2, arguments);
@@ -122,8 +126,6 @@ void exchange (benchmark::State& state)
 
     for ([[maybe_unused]] auto iteration : state)
         synth.playBlock();
-
-    state.SetComplexityN (state.range (0));
 }
 
 /** Repeats the work, and reports how much more of the heap is in use than after a warm-up. */
@@ -167,8 +169,9 @@ void generateTable (benchmark::State& state)
     measureGrowth (state, [&] { synth.processor->generateTable ("f 1 0 4096 -7 0 1000 1 3096 0"); });
 }
 
-BENCHMARK (processBlockAgainstBareCsound)->MinTime (2)->Unit (benchmark::kMillisecond);
-BENCHMARK (exchange)->RangeMultiplier (2)->Range (125, 2000)->Unit (benchmark::kMicrosecond)->Complexity();
+BENCHMARK_CAPTURE (processBlockAgainstBareCsound, ladder, ladderFilter)->Unit (benchmark::kMillisecond);
+BENCHMARK_CAPTURE (processBlockAgainstBareCsound, butterworth, cheapFilter)->Unit (benchmark::kMillisecond);
+BENCHMARK (exchange)->DenseRange (0, 2000, 500)->Unit (benchmark::kMicrosecond);
 BENCHMARK (recompile)->Arg (44100)->Arg (48000)->Iterations (500)->Unit (benchmark::kMillisecond);
 BENCHMARK (generateTable)->Iterations (10000)->Unit (benchmark::kMicrosecond);
 

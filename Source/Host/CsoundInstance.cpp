@@ -1,5 +1,7 @@
 #include "Host/CsoundInstance.h"
 
+#include "Platform/Libraries.h"
+
 #include <mutex>
 
 namespace orvanta
@@ -22,7 +24,10 @@ CsoundInstance createCsoundInstance (void* hostData, CsoundMessageCallback messa
 {
     const std::scoped_lock lock (lifetimeMutex);
     csoundInitialize (CSOUNDINIT_NO_SIGNAL_HANDLER | CSOUNDINIT_NO_ATEXIT);
-    auto* csound = csoundCreate (hostData);
+
+    // Loading its plugins anew for each instance is slow, and uses up the process's thread keys after a few hundred.
+    CSOUND* csound = nullptr;
+    platform::keepLibrariesLoadedBy ([&] { csound = csoundCreate (hostData); });
 
     if (csound == nullptr)
         throw std::bad_alloc();

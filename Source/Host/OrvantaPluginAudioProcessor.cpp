@@ -146,17 +146,9 @@ void OrvantaPluginAudioProcessor::compile (const juce::String& text, ChannelValu
 {
     const auto file = getCsdFile();
 
-    if (file == juce::File())
-    {
-        console->log ("Welcome to Orvanta, problems with input file...");
-        performance->stop();
-        return;
-    }
-
-    if (! isGuest())
+    if (! isGuest() && file != juce::File())
         file.getParentDirectory().setAsCurrentWorkingDirectory();
 
-    console->log (bytesOf (file.getFullPathName()));
     performance->start ({ .file = file,
                           .text = text,
                           .hostDriven = hostDriven,

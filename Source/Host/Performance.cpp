@@ -48,6 +48,15 @@ void Performance::start (const CsoundEngine::Setup& setup)
     const juce::ScopedLock compiling (compileLock);
     stop();
 
+    if (setup.file == juce::File())
+    {
+        compiled = false;
+        console.log ("Welcome to Orvanta, problems with input file...");
+        return;
+    }
+
+    console.log (bytesOf (setup.file.getFullPathName()));
+
     // Without an engine the audio thread leaves these alone.
     midi.reset();
     debugger.restart();
@@ -114,6 +123,7 @@ void Performance::run()
 {
     while (performing && ! threadShouldExit())
     {
+        // JUCE's locks inherit priority, so this one passes to whoever waits for it and cannot be hogged.
         if (! held)
         {
             const juce::ScopedLock running (engineLock);

@@ -13,7 +13,8 @@ using testing::HasSubstr;
 
 TEST (Exchange, RunsOnItsSchedule)
 {
-    const Rig rig ({ .gui = "rslider channel(\"cycle\")", .orchestra = "instr 1\nchnset timeinstk(), \"cycle\"\nendin",
+    const Rig rig ({ .gui = "rslider channel(\"cycle\")",
+                     .orchestra = "instr 1\nchnset timeinstk(), \"cycle\"\nendin",
                      .score = "i1 0 z" });
     std::vector<float> lastCyclesBeforeExchanges;
 
@@ -37,7 +38,8 @@ TEST (Exchange, CarriesValuesTextsAndScoreLinesAndTellsListeners)
     } listener;
 
     const Rig rig ({ .gui = "form\nhslider channel(\"in\"), range(0, 1000, 1)\nhslider channel(\"out\")",
-                     .orchestra = "instr 1\nchnset chnget:k(\"in\") + 1, \"out\"\nendin", .score = "i1 0 z" });
+                     .orchestra = "instr 1\nchnset chnget:k(\"in\") + 1, \"out\"\nendin",
+                     .score = "i1 0 z" });
     rig->addChangeListener (&listener);
     ASSERT_TRUE (waitUntil ([&] { return listener.calls > 0; }));
     pumpMessages (50);
@@ -100,7 +102,8 @@ TEST (Exchange, AppliesIdentifierTextsOnceAndLosesNone)
 
 TEST (Exchange, AStringComboBoxSendsTheTextThatItShowsAndIsNeverANumber)
 {
-    const Instrument instrument { .gui = R"(combobox channel("word"), channeltype("string"), items("one", "two", "three")
+    const Instrument instrument { .gui =
+                                      R"(combobox channel("word"), channeltype("string"), items("one", "two", "three")
                                             combobox channel("wave"), channeltype("String"), populate("*.wav", "."))",
                                   .orchestra = "chn_S \"word\", 3\nchn_S \"wave\", 3" };
     const Rig rig (instrument);
@@ -209,7 +212,8 @@ TEST (Console, KeepsItsNewestTextInWholeCharactersAndGivesReadersWhatIsNew)
 TEST (Console, TheLogFileGetsEverything)
 {
     Rig rig ({ .gui = "form logger(1)",
-               .orchestra = "instr 1\nprintf \"line %d " + juce::String::repeatedString (".", 200) + "\\n\", timeinstk(), timeinstk()\nendin",
+               .orchestra = "instr 1\nprintf \"line %d " + juce::String::repeatedString (".", 200)
+                            + "\\n\", timeinstk(), timeinstk()\nendin",
                .score = "i1 0 z" });
     rig.render (8000 * Rig::ksmps);
     EXPECT_GT (findPrinted (rig, "line").front(), 2000);
@@ -220,7 +224,9 @@ TEST (Console, TheLogFileGetsEverything)
 
     const auto log = rig.folder["Test_Log.txt"].loadFileAsString();
     EXPECT_THAT (log.substring (0, 300).toStdString(), HasSubstr ("Orvanta Log.."));
-    EXPECT_EQ (std::ranges::count_if (juce::StringArray::fromLines (log), [] (auto& l) { return l.startsWith ("line "); }), 8000);
+    EXPECT_EQ (
+        std::ranges::count_if (juce::StringArray::fromLines (log), [] (auto& l) { return l.startsWith ("line "); }),
+        8000);
 }
 
 } // namespace

@@ -122,7 +122,8 @@ TEST (GuiSection, LeavingEditModeWritesForAnExternalEditorButNeverOverANewerFile
     rig->setPanel (&panel);
     rig->codeEditor = &editor;
 
-    const auto edit = [&] (const juce::String& text, const std::function<void()>& meanwhile = [] {})
+    const auto edit = [&] (
+                          const juce::String& text, const std::function<void()>& meanwhile = [] {})
     {
         rig->setGuiEnabled (true);
         editor.text = text;

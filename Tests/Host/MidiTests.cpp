@@ -27,7 +27,10 @@ juce::MidiBuffer send (const Rig& rig, const juce::MidiBuffer& midi, int numFram
     return rig.play (audio, blockSize, midi);
 }
 
-const Instrument notePrinter { .orchestra = "instr 1\nprints \"on %d\\n\", notnum()\nxtratim 0.001\nprintf \"off %d\\n\", release(), notnum()\nendin" };
+const Instrument notePrinter {
+    .orchestra =
+        "instr 1\nprints \"on %d\\n\", notnum()\nxtratim 0.001\nprintf \"off %d\\n\", release(), notnum()\nendin"
+};
 
 TEST (Midi, EncodesEachKindAndKeepsWhatDoesNotFit)
 {
@@ -96,7 +99,8 @@ TEST (Midi, ThePanelGetsTheLatestValueOfEveryMovedController)
     send (rig, bufferOf ({ MidiMessage::controllerEvent (1, 7, 10), MidiMessage::controllerEvent (16, 127, 127) }));
     send (rig, bufferOf ({ MidiMessage::controllerEvent (1, 7, 0), MidiMessage (0x90, 60, 100) }));
 
-    EXPECT_THAT (rig->takeMovedControllers(), ElementsAre (ControllerMove { 1, 7, 0 }, ControllerMove { 16, 127, 127 }));
+    EXPECT_THAT (rig->takeMovedControllers(),
+                 ElementsAre (ControllerMove { 1, 7, 0 }, ControllerMove { 16, 127, 127 }));
     EXPECT_THAT (rig->takeMovedControllers(), ElementsAre());
 }
 

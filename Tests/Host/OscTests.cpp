@@ -65,8 +65,10 @@ TEST (OscPackets, AreWrittenByteForByte)
 TEST (OscPackets, AreReadUpToTheFirstThingThatIsWrong)
 {
     const std::pair<std::string, const char*> cases[] = {
-        { "/a\0\0,sf\0four\0\0\0\0\x3f\0\0\0"s, ",sf" }, { "/a\0\0,fTf\0\0\0\0\x3f\0\0\0\x3f\0\0\0"s, ",f" },
-        { "/a\0\0,ff\0\x3f\0\0\0\x3f\0"s, ",f" },        { "/a\0\0,fs\0\x3f\0\0\0open"s, ",f" },
+        { "/a\0\0,sf\0four\0\0\0\0\x3f\0\0\0"s, ",sf" },
+        { "/a\0\0,fTf\0\0\0\0\x3f\0\0\0\x3f\0\0\0"s, ",f" },
+        { "/a\0\0,ff\0\x3f\0\0\0\x3f\0"s, ",f" },
+        { "/a\0\0,fs\0\x3f\0\0\0open"s, ",f" },
     };
 
     for (const auto& [packet, tags] : cases)
@@ -134,7 +136,8 @@ TEST (OscLinkThreads, SendsEachChangeOnceToOscdump)
         return messages;
     };
 
-    ASSERT_TRUE (waitUntil ([&] { return sendPacket (port, floatMessage ("/ready", 0).getData()), folder["dump"].getSize() > 0; }));
+    ASSERT_TRUE (waitUntil (
+        [&] { return sendPacket (port, floatMessage ("/ready", 0).getData()), folder["dump"].getSize() > 0; }));
 
     const auto instrument = linkedTo ("127.0.0.1", port);
     const Rig rig (instrument);

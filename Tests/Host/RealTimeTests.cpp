@@ -40,7 +40,8 @@ public:
                 {
                     juce::AudioBuffer<float> audio (2, 200);
                     audio.clear();
-                    rig.play (audio, 100, juce::MidiBuffer (juce::MidiMessage::controllerEvent (1, 7, ++numBlocks % 128)));
+                    rig.play (audio, 100,
+                              juce::MidiBuffer (juce::MidiMessage::controllerEvent (1, 7, ++numBlocks % 128)));
                 }
             })
     {

@@ -16,7 +16,8 @@ TEST (Tables, CanBeReadAtOnceWithTheirStatements)
     EXPECT_EQ (rig->getTable (1)[3], 4);
     EXPECT_EQ (rig->checkTable (2), 16);
 
-    const char* statements[] = { "f 1 0 4 -2 1 2 3 4", "f 2 0 16 7 0 8 0.125 8 -1", "f 3 0 3 -2 5 6 7", "f 4 0 1048576 10 1" };
+    const char* statements[] = { "f 1 0 4 -2 1 2 3 4", "f 2 0 16 7 0 8 0.125 8 -1", "f 3 0 3 -2 5 6 7",
+                                 "f 4 0 1048576 10 1" };
 
     for (int number = 1; number <= 4; ++number)
         EXPECT_EQ (rig->getTableStatement (number).joinIntoString (" "), statements[number - 1]);
@@ -34,7 +35,8 @@ TEST (Tables, GeneratingOneGivesWhatCsoundWouldAndLeavesTheInstrumentAlone)
     const Rig rig ({ .score = "f1 0 4 -2 1 2 3 4\nf0 z" });
     const auto console = rig->getCsoundOutput();
 
-    for (const auto* refused : { "", "i 1 0 8 7 0 8 1", "f 1 0 8", "f 1 0 8 5 0 8 1", "f 1 0 8 999 1", "f 1 0 1e12 7 0 8 1", "f 1 0 8 7 x 8 1" })
+    for (const auto* refused : { "", "i 1 0 8 7 0 8 1", "f 1 0 8", "f 1 0 8 5 0 8 1", "f 1 0 8 999 1",
+                                 "f 1 0 1e12 7 0 8 1", "f 1 0 8 7 x 8 1" })
         EXPECT_TRUE (rig->generateTable (refused).isEmpty()) << refused;
 
     EXPECT_EQ (rig->generateTable ("f1 0 4 -7 0 4 8"), juce::Array<float> (0.0f, 2.0f, 4.0f, 6.0f));

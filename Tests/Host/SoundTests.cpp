@@ -263,6 +263,23 @@ TEST (Sound, AnInstrumentThatFailsGoesSilentAndCanBeRecompiled)
         EXPECT_FALSE (createOrvantaPluginFilter (path)->compiledOk());
 }
 
+TEST (Sound, RecompilingUsesUpNoThreadKeys)
+{
+    const auto findFirstFreeKey = []
+    {
+        pthread_key_t key {};
+        pthread_key_create (&key, nullptr);
+        pthread_key_delete (key);
+        return key;
+    };
+
+    const Rig rig (tone);
+    const auto key = findFirstFreeKey();
+    rig->reCompileCsound (rig.file);
+    rig->reCompileCsound (rig.file);
+    EXPECT_EQ (findFirstFreeKey(), key);
+}
+
 TEST (Sound, MutingAndEditModeHoldTheScoreAndOutlastARecompile)
 {
     const Rig rig (tone), undisturbed (tone);
@@ -341,6 +358,7 @@ TEST (CsoundDrivenThreads, PlaysExchangesFailsAndRecompiles)
     {
         rig->setParameter (0, value);
         EXPECT_TRUE (waitUntil ([&] { return rig->getParameter (1) == 2 * value; })) << rig->getCsoundOutput();
+        EXPECT_EQ (rig->getChannel ("in"), value);
     };
 
     rig->performEntireScore();

@@ -6,7 +6,8 @@ namespace
 {
 
 /** A ball of 10 pixels whose corner can travel 300 by 400, so that the diagonal is 500. */
-void throwBall (XYPadAutomation& automation, juce::Line<float> line, int mode, juce::Rectangle<int> canvas = { 310, 410 })
+void throwBall (XYPadAutomation& automation, juce::Line<float> line, int mode,
+                juce::Rectangle<int> canvas = { 310, 410 })
 {
     automation.setBallSize (10);
     automation.setBoundsForAutomation (canvas);

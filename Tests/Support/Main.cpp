@@ -24,15 +24,3 @@ int main (int argc, char** argv)
 
     return RUN_ALL_TESTS();
 }
-
-#ifdef __has_feature
-#if __has_feature(address_sanitizer)
-/** Keeps libraries loaded to the end. One of the plugins of Csound does not free its static data when unloaded, and
-    a library that is gone has no name to suppress.
-*/
-extern "C" __attribute__ ((visibility ("default"))) int dlclose (void*) noexcept
-{
-    return 0;
-}
-#endif
-#endif
