@@ -1,0 +1,168 @@
+#include "Platform/Numbers.h"
+#include "Plugin/OrvantaPluginAudioProcessorEditor.h"
+#include "Widgets/OrvantaButton.h"
+#include "Widgets/OrvantaCheckbox.h"
+#include "Widgets/OrvantaComboBox.h"
+#include "Widgets/OrvantaTextbox.h"
+#include "Widgets/SliderWidget.h"
+
+namespace orvanta
+{
+namespace
+{
+
+/** A controller's travel spans the widget's range. A widget without one is off only at the very bottom. */
+float getValueForController (const OrvantaGUIClass& descriptor, int position)
+{
+    if (! descriptor.properties.contains (OrvantaIDs::max))
+        return position == 0 ? 0.0f : 1.0f;
+
+    const auto min = descriptor.properties.contains (OrvantaIDs::min) ? descriptor.getDoubleProp (OrvantaIDs::min) : 0.0;
+    return (float) std::lerp (min, descriptor.getDoubleProp (OrvantaIDs::max), position / 127.0);
+}
+
+} // namespace
+
+void OrvantaPluginAudioProcessorEditor::updateGUIControls()
+{
+    if (instrument.isGuiEnabled())
+        return;
+
+    instrument.updateXYAutomations();
+
+    auto changes = instrument.takeWidgetChanges();
+
+    for (const auto& [index, value] : changes.values)
+        showValue (index, value);
+
+    applyProperties (changes.interactive, comps);
+    applyProperties (changes.layout, layoutComps);
+    showConsoleText();
+    updateRecordButtons();
+    followControllers();
+
+    if (paintedAsCompiled != instrument.compiledOk())
+        repaint();
+}
+
+//==============================================================================
+void OrvantaPluginAudioProcessorEditor::showValue (int index, float value)
+{
+    if (juce::isPositiveAndBelow (index, comps.size()))
+        if (const auto show = compKinds[(size_t) index]->showValue)
+            (this->*show) (index, value);
+}
+
+void OrvantaPluginAudioProcessorEditor::showSliderValue (int index, float value)
+{
+    auto& widget = *static_cast<SliderWidget*> (comps[index]);
+    widget.setValue (value, juce::dontSendNotification);
+    noteState (widget.slider);
+
+    // Only a value that the slider cannot show goes back. Echoing every one would overwrite newer ones.
+    if (! instrument.isGuest() && (value < (float) widget.slider.getMinimum() || value > (float) widget.slider.getMaximum()))
+        instrument.setParameter (index, (float) widget.slider.getValue());
+}
+
+void OrvantaPluginAudioProcessorEditor::showButtonValue (int index, float value)
+{
+    static_cast<OrvantaButton*> (comps[index])->showTextForValue (value);
+}
+
+void OrvantaPluginAudioProcessorEditor::showCheckBoxValue (int index, float value)
+{
+    static_cast<OrvantaCheckbox*> (comps[index])
+        ->button.setToggleState (platform::truncateToInt (value) != 0, juce::dontSendNotification);
+}
+
+void OrvantaPluginAudioProcessorEditor::showComboBoxValue (int index, float value)
+{
+    auto& widget = *static_cast<OrvantaComboBox*> (comps[index]);
+
+    // Whoever chooses a snapshot wants it loaded.
+    if (widget.getItemList().listsSnapshots())
+        return widget.setValue (value, juce::sendNotificationSync);
+
+    const auto shownId = widget.combo.getSelectedId();
+    widget.setValue (value, juce::dontSendNotification);
+
+    if (widget.combo.getSelectedId() != shownId)
+        noteState (widget.combo);
+}
+
+//==============================================================================
+void OrvantaPluginAudioProcessorEditor::applyProperties (std::vector<WidgetChanges::Properties>& changes,
+                                                         const juce::OwnedArray<juce::Component>& widgets)
+{
+    for (auto& [index, descriptor] : changes)
+    {
+        auto* widget = widgets[index];
+        const auto apply = findKind (descriptor).applyProperties;
+
+        if (widget != nullptr && apply != nullptr)
+            (this->*apply) (*widget, descriptor);
+    }
+}
+
+void OrvantaPluginAudioProcessorEditor::updateWidget (juce::Component& widget, OrvantaGUIClass& descriptor)
+{
+    if (auto* updatable = dynamic_cast<UpdatableWidget*> (&widget))
+    {
+        resolveFile (descriptor);
+        updatable->applyProperties (descriptor);
+        updatePlacement (widget, descriptor);
+    }
+}
+
+void OrvantaPluginAudioProcessorEditor::updateComboBox (juce::Component& widget, OrvantaGUIClass& descriptor)
+{
+    updateWidget (widget, descriptor);
+
+    if (const auto* box = dynamic_cast<OrvantaComboBox*> (&widget))
+        publishItems (*box);
+}
+
+//==============================================================================
+void OrvantaPluginAudioProcessorEditor::showConsoleText()
+{
+    constexpr size_t bytesShown = 64 * 1024;
+
+    if (consoles.empty() || instrument.readCsoundOutput (consolePosition, bytesShown).isEmpty())
+        return;
+
+    consolePosition = 0;
+    const auto text = instrument.readCsoundOutput (consolePosition, bytesShown);
+
+    for (auto* console : consoles)
+    {
+        console->editor.setText (text, false);
+        console->editor.moveCaretToEnd();
+    }
+}
+
+void OrvantaPluginAudioProcessorEditor::followControllers()
+{
+    const auto moves = instrument.takeMovedControllers();
+
+    for (int index = 0; ! moves.empty() && index < comps.size(); ++index)
+    {
+        const auto descriptor = instrument.getInteractiveDescriptor (index);
+
+        for (const auto& move : moves)
+        {
+            if (descriptor.getNumProp (OrvantaIDs::midichan) != (float) move.channel
+                || descriptor.getNumProp (OrvantaIDs::midictrl) != (float) move.controller)
+                continue;
+
+            const auto value = getValueForController (descriptor, move.value);
+            instrument.setParameterNotifyingHost (index, value);
+            showValue (index, value);
+
+            // At once, not only at the next exchange: the controller has waited for one already.
+            if (descriptor.getStringProp (OrvantaIDs::channeltype) != OrvantaIDs::stringchannel)
+                instrument.setChannel (descriptor.getStringProp (OrvantaIDs::channel), value);
+        }
+    }
+}
+
+} // namespace orvanta
