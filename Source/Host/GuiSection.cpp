@@ -186,6 +186,9 @@ void GuiSection::addInteractiveLine (const juce::String& keyword, OrvantaGUIClas
     if (descriptor.getStringProp (ids::reltoplant).isEmpty())
         descriptor.setStringProp (ids::reltoplant, context.currentPlant);
 
+    // A keyword in capitals has no defaults, yet the panel must know which list it is in.
+    descriptor.setStringProp (ids::basetype, ids::interactive);
+
     if (keyword != ids::xypad)
     {
         interactive.push_back (std::move (descriptor));

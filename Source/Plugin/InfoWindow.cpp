@@ -17,7 +17,9 @@ void InfoWindow::showPage (const juce::File& page)
     toFront (true);
 
     if (getContentComponent() == nullptr)
-        setContentOwned (new juce::WebBrowserComponent (juce::WebBrowserComponent::Options().withKeepPageLoadedWhenBrowserIsHidden()), false);
+        setContentOwned (new juce::WebBrowserComponent (
+                             juce::WebBrowserComponent::Options().withKeepPageLoadedWhenBrowserIsHidden()),
+                         false);
 
     static_cast<juce::WebBrowserComponent*> (getContentComponent())->goToURL (juce::URL (page).toString (false));
 }

@@ -15,7 +15,10 @@ class ProcessorParameterPropertyComp : public juce::PropertyComponent,
 {
 public:
     ProcessorParameterPropertyComp (const juce::String& name, OrvantaPluginAudioProcessor& owner, int parameter)
-        : PropertyComponent (name, rowHeight), instrument (owner), index (parameter), slider (*this)
+        : PropertyComponent (name, rowHeight),
+          instrument (owner),
+          index (parameter),
+          slider (*this)
     {
         addAndMakeVisible (slider);
         instrument.addListener (this);

@@ -11,7 +11,8 @@ namespace orvanta
 {
 
 OrvantaPluginAudioProcessorEditor::OrvantaPluginAudioProcessorEditor (OrvantaPluginAudioProcessor& toShow)
-    : AudioProcessorEditor (toShow), instrument (toShow)
+    : AudioProcessorEditor (toShow),
+      instrument (toShow)
 {
     setLookAndFeel (&panelLook);
 
@@ -136,8 +137,8 @@ void OrvantaPluginAudioProcessorEditor::fitViewportToPanel()
 {
     // A panel that overhangs by less than a scroll bar's width would only lose more of itself to one.
     constexpr int scrollBarWidth = 18;
-    const bool fits
-        = mainPanel.getWidth() < getWidth() + scrollBarWidth && mainPanel.getHeight() < getHeight() + scrollBarWidth;
+    const bool fits =
+        mainPanel.getWidth() < getWidth() + scrollBarWidth && mainPanel.getHeight() < getHeight() + scrollBarWidth;
     const bool scrolls = showScrollbars && ! fits;
 
     viewportComponent.setSize (mainPanel.getWidth(), mainPanel.getHeight());

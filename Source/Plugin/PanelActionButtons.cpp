@@ -12,7 +12,8 @@ namespace
 /** A name typed without an extension gets one. The dialog has not asked about that file, so it is never replaced. */
 juce::File withExtensionIfMissing (const juce::File& chosen, const char* extension)
 {
-    return chosen.getFileExtension().isNotEmpty() ? chosen : chosen.withFileExtension (extension).getNonexistentSibling();
+    return chosen.getFileExtension().isNotEmpty() ? chosen
+                                                  : chosen.withFileExtension (extension).getNonexistentSibling();
 }
 
 } // namespace
@@ -118,14 +119,14 @@ void OrvantaPluginAudioProcessorEditor::chooseFileFor (const OrvantaGUIClass& fi
     }
     else if (mode == "file" || mode == "directory")
     {
-        fileDialog.show (mode == "file" ? FileDialog::Kind::openFile : FileDialog::Kind::openFolder, "Open",
-                         platform::resolvePath (getInstrumentFolder(), fileButton.getStringProp (OrvantaIDs::workingdir)),
-                         pattern,
-                         [this, channel = fileButton.getStringProp (OrvantaIDs::channel)] (const juce::File& chosen)
-                         {
-                             instrument.messageQueue.addOutgoingChannelMessageToQueue (
-                                 channel, chosen.getFullPathName(), OrvantaIDs::stringchannel);
-                         });
+        fileDialog.show (
+            mode == "file" ? FileDialog::Kind::openFile : FileDialog::Kind::openFolder, "Open",
+            platform::resolvePath (getInstrumentFolder(), fileButton.getStringProp (OrvantaIDs::workingdir)), pattern,
+            [this, channel = fileButton.getStringProp (OrvantaIDs::channel)] (const juce::File& chosen)
+            {
+                instrument.messageQueue.addOutgoingChannelMessageToQueue (channel, chosen.getFullPathName(),
+                                                                          OrvantaIDs::stringchannel);
+            });
     }
 }
 

@@ -125,7 +125,10 @@ void OrvantaPluginAudioProcessorEditor::InsertComboBox (OrvantaGUIClass& descrip
 
     // The box will announce its first choice, which sends its text or loads its snapshot. A plugin's panel comes and
     // goes while the instrument plays, and must change nothing by that.
-    if (instrument.isGuest())
+    const bool firstChoiceIsNews = widget.getItemList().listsSnapshots()
+                                   || descriptor.getStringProp (OrvantaIDs::channeltype) == OrvantaIDs::stringchannel;
+
+    if (instrument.isGuest() || ! firstChoiceIsNews)
         noteState (widget.combo);
 }
 

@@ -26,7 +26,8 @@ juce::File OrvantaPluginAudioProcessorEditor::getInstrumentFolder() const
     return file != juce::File() ? file.getParentDirectory() : juce::File::getCurrentWorkingDirectory();
 }
 
-void OrvantaPluginAudioProcessorEditor::resolveFile (OrvantaGUIClass& descriptor, const juce::Identifier& property) const
+void OrvantaPluginAudioProcessorEditor::resolveFile (OrvantaGUIClass& descriptor,
+                                                     const juce::Identifier& property) const
 {
     if (const auto name = descriptor.getStringProp (property); name.isNotEmpty())
         descriptor.setStringProp (property, platform::resolvePath (getInstrumentFolder(), name).getFullPathName());

@@ -89,7 +89,8 @@ void OrvantaPluginAudioProcessorEditor::comboBoxChanged (juce::ComboBox* box)
         return;
 
     if (snapshot::isSnapshotWidget (*descriptor) && box->getSelectedId() > 0)
-        restoreParametersFromPresets (getListedFolder (*descriptor).getChildFile ("./" + box->getText() + snapshot::extension));
+        restoreParametersFromPresets (
+            getListedFolder (*descriptor).getChildFile ("./" + box->getText() + snapshot::extension));
 
     instrument.setParameterNotifyingHost (getIndexOf (widget), (float) box->getSelectedId());
 }

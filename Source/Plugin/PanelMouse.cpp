@@ -9,7 +9,8 @@ namespace
 
 bool holdsPoint (const OrvantaGUIClass& descriptor, juce::Point<int> point)
 {
-    const auto pixels = [] (double value) { return platform::truncateToInt (value, OrvantaGUIClass::largestCoordinate); };
+    const auto pixels = [] (double value)
+    { return platform::truncateToInt (value, OrvantaGUIClass::largestCoordinate); };
 
     return juce::Rectangle (pixels (descriptor.left), pixels (descriptor.top), pixels (descriptor.width),
                             pixels (descriptor.height))
@@ -86,12 +87,13 @@ void OrvantaPluginAudioProcessorEditor::showPopupMenuAt (juce::Point<int> positi
         for (const auto& item : static_cast<OrvantaPopupMenu*> (layoutComps[popupMenus[i]])->items)
             menu.addItem (menu.getNumItems() + 1, item);
 
-        menu.showMenuAsync (juce::PopupMenu::Options().withDeletionCheck (*this),
-                            [editor = SafePointer (this), channel = descriptor.getStringProp (OrvantaIDs::channel)] (int choice)
-                            {
-                                if (editor != nullptr && choice > 0)
-                                    editor->instrument.messageQueue.addOutgoingChannelMessageToQueue (channel, choice, "popup");
-                            });
+        menu.showMenuAsync (
+            juce::PopupMenu::Options().withDeletionCheck (*this),
+            [editor = SafePointer (this), channel = descriptor.getStringProp (OrvantaIDs::channel)] (int choice)
+            {
+                if (editor != nullptr && choice > 0)
+                    editor->instrument.messageQueue.addOutgoingChannelMessageToQueue (channel, choice, "popup");
+            });
         return;
     }
 }

@@ -20,11 +20,14 @@ juce::Rectangle<int> getBoundsWithinPlant (const OrvantaGUIClass& descriptor, co
 
     if (descriptor.getNumProp (OrvantaIDs::width) <= 1 && descriptor.getNumProp (OrvantaIDs::height) <= 1)
     {
-        const auto scaled = [&] (const juce::Identifier& name, int whole)
-        { return platform::truncateToInt (descriptor.getNumProp (name) * (float) whole, OrvantaGUIClass::largestCoordinate); };
+        const auto scaled = [&] (const juce::Identifier& name, int whole) {
+            return platform::truncateToInt (descriptor.getNumProp (name) * (float) whole,
+                                            OrvantaGUIClass::largestCoordinate);
+        };
 
         bounds = { scaled (OrvantaIDs::left, container.getWidth()), scaled (OrvantaIDs::top, container.getHeight()),
-                   scaled (OrvantaIDs::width, container.getWidth()), scaled (OrvantaIDs::height, container.getHeight()) };
+                   scaled (OrvantaIDs::width, container.getWidth()),
+                   scaled (OrvantaIDs::height, container.getHeight()) };
     }
 
     if (descriptor.getStringProp (OrvantaIDs::type) == OrvantaIDs::rslider)

@@ -17,7 +17,8 @@ float getValueForController (const OrvantaGUIClass& descriptor, int position)
     if (! descriptor.properties.contains (OrvantaIDs::max))
         return position == 0 ? 0.0f : 1.0f;
 
-    const auto min = descriptor.properties.contains (OrvantaIDs::min) ? descriptor.getDoubleProp (OrvantaIDs::min) : 0.0;
+    const auto min =
+        descriptor.properties.contains (OrvantaIDs::min) ? descriptor.getDoubleProp (OrvantaIDs::min) : 0.0;
     return (float) std::lerp (min, descriptor.getDoubleProp (OrvantaIDs::max), position / 127.0);
 }
 
@@ -60,7 +61,8 @@ void OrvantaPluginAudioProcessorEditor::showSliderValue (int index, float value)
     noteState (widget.slider);
 
     // Only a value that the slider cannot show goes back. Echoing every one would overwrite newer ones.
-    if (! instrument.isGuest() && (value < (float) widget.slider.getMinimum() || value > (float) widget.slider.getMaximum()))
+    if (! instrument.isGuest()
+        && (value < (float) widget.slider.getMinimum() || value > (float) widget.slider.getMaximum()))
         instrument.setParameter (index, (float) widget.slider.getValue());
 }
 

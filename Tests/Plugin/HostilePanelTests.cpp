@@ -53,8 +53,9 @@ private:
     const juce::StringArray telling { "bounds", "bounds", "size",    "range",    "rangex",      "rangey",  "plant",
                                       "popup",  "value",  "caption", "populate", "tablenumber", "channel", "show" };
 
-    const juce::StringArray values { "0",    "1",    "1",   "2",   "-1",  "0.5", "50",      "300",     "-300", "1e9",
-                                     "-1e30", "1e-30", "1e300", "nan", "inf", "a",   "missing.x", "*.snaps", "1:2", " " };
+    const juce::StringArray values { "0",   "1",    "1",         "2",       "-1",    "0.5",   "50",
+                                     "300", "-300", "1e9",       "-1e30",   "1e-30", "1e300", "nan",
+                                     "inf", "a",    "missing.x", "*.snaps", "1:2",   " " };
 };
 
 TEST (PanelThreads, HostileSectionsBuildPaintAndRebuildWhileAudioRuns)
@@ -62,6 +63,7 @@ TEST (PanelThreads, HostileSectionsBuildPaintAndRebuildWhileAudioRuns)
     HostileText hostile;
     test::PanelRig rig;
     rig.open ({}, {}, "f1 0 64 10 1\nf2 0 16 -7 0 16 1");
+    ASSERT_TRUE (rig.instrument->compiledOk());
 
     std::jthread audio (
         [&] (const std::stop_token& stop)

@@ -25,7 +25,7 @@ public:
         return "<Orvanta>\nform size(400, 300), caption(\"Rig\"), guirefresh(2)\n" + gui
                + "\n</Orvanta>\n<CsoundSynthesizer>\n<CsOptions>\n-d -m0 -M0\n</CsOptions>\n<CsInstruments>\n"
                  "sr = 44100\nksmps = 32\nnchnls = 2\n0dbfs = 1\nmassign 0, 0\n"
-                 "instr 98\nchnset p5, strget (p4)\nendin\n"
+                 "instr 98\nSname = p4\nchnset p5, Sname\nendin\n"
                  "instr 99\nSname = p4\nStext = p5\nchnset Stext, Sname\nendin\n"
                + orchestra + "\n</CsInstruments>\n<CsScore>\nf0 z\n" + score + "\n</CsScore>\n</CsoundSynthesizer>\n";
     }

@@ -26,47 +26,6 @@ struct PanelWindow : testing::Test, test::PanelRig
         test::pointAt (component, component.getLocalBounds().getCentre(), { "click", button });
     }
 
-    /** Picks an item of the menu that is about to open. */
-    static void chooseFromMenu (const juce::String& item)
-    {
-        juce::Component* entry = nullptr;
-
-        ASSERT_TRUE (test::waitUntil (
-            [&]
-            {
-                auto* menu = juce::Component::getCurrentlyModalComponent();
-                entry = menu == nullptr ? nullptr
-                                        : test::findComponent<juce::Component> (*menu, [&] (auto& c) { return c.getAccessibilityHandler() != nullptr && c.getAccessibilityHandler()->getTitle() == item; });
-                return entry != nullptr;
-            }))
-            << item;
-
-        entry->getAccessibilityHandler()->getActions().invoke (juce::AccessibilityActionType::press);
-    }
-
-    static juce::FileBrowserComponent* waitForFileDialog()
-    {
-        juce::FileBrowserComponent* browser = nullptr;
-
-        EXPECT_TRUE (test::waitUntil (
-            [&]
-            {
-                auto* dialog = juce::Component::getCurrentlyModalComponent();
-                browser = dialog != nullptr ? test::findComponent<juce::FileBrowserComponent> (*dialog) : nullptr;
-                return browser != nullptr;
-            }));
-
-        return browser;
-    }
-
-    static void chooseFile (const juce::String& name)
-    {
-        auto* browser = waitForFileDialog();
-        ASSERT_NE (browser, nullptr);
-        browser->setFileName (name);
-        static_cast<juce::FileBrowserListener*> (browser)->fileDoubleClicked (browser->getRoot().getChildFile (name));
-    }
-
     juce::Button& actionButton (int index) const { return layout<OrvantaButton> (index).button; }
 };
 
@@ -80,7 +39,8 @@ TEST_F (PanelWindow, TheMouseReachesEachValueWidgetsChannel)
              checkbox bounds(210, 80, 80, 22), channel("c")
              combobox bounds(210, 120, 80, 22), channel("m"))");
 
-    const auto rises = [&] (const char* channel) { return playUntil ([&] { return instrument->getChannel (channel) > 0.01; }); };
+    const auto rises = [&] (const char* channel)
+    { return playUntil ([&] { return instrument->getChannel (channel) > 0.01; }); };
 
     click (*panel->comps[0]);
     EXPECT_TRUE (rises ("h"));
@@ -89,7 +49,8 @@ TEST_F (PanelWindow, TheMouseReachesEachValueWidgetsChannel)
     {
         test::pointAt (*panel->comps[index], { 30, 15 }, { "mousedown", "1" });
         ASSERT_TRUE (hears ("MOUSE_DOWN_LEFT", 1));
-        test::run ({ "xdotool", "mousemove_relative", "--", "0", "-20", "mousemove_relative", "--", "0", "-40", "mouseup", "1" });
+        test::run ({ "xdotool", "mousemove_relative", "--", "0", "-20", "mousemove_relative", "--", "0", "-40",
+                     "mouseup", "1" });
         EXPECT_TRUE (rises (channel) && hears ("MOUSE_DOWN_LEFT", 0)) << channel;
     }
 
@@ -105,7 +66,7 @@ TEST_F (PanelWindow, TheMouseReachesEachValueWidgetsChannel)
     EXPECT_TRUE (hears ("c", 1));
 
     click (*panel->comps[6]);
-    chooseFromMenu ("Item 3");
+    test::chooseFromMenu ("Item 3");
     EXPECT_TRUE (hears ("m", 3) && hears ("held", 0) && hears ("latched", 1));
 
     test::pointAt (*panel, { 350, 10 });
@@ -116,7 +77,7 @@ TEST_F (PanelWindow, KeysReachTheInstrumentAndTheMainWindow)
 {
     show (R"(keyboard bounds(0, 100, 300, 100)
              texteditor bounds(0, 0, 200, 24), channel("entry"))",
-          "massign 0, 1\ninstr 1\nchnset notnum(), \"note\"\nendin");
+          "massign 0, 1\ninstr 1\ninote notnum\nchnset inote, \"note\"\nendin");
 
     struct Commands : juce::ActionListener, juce::StringArray
     {
@@ -125,7 +86,7 @@ TEST_F (PanelWindow, KeysReachTheInstrumentAndTheMainWindow)
 
     instrument->addActionListener (&commands);
 
-    test::pointAt (layout<juce::MidiKeyboardComponent> (1), { 20, 90 }, { "click", "1" });
+    test::pointAt (layout<juce::MidiKeyboardComponent> (1), { 14, 90 }, { "click", "1" });
     EXPECT_TRUE (hears ("note", 60));
 
     auto& entry = layout<OrvantaTextEditor> (2);
@@ -149,14 +110,14 @@ TEST_F (PanelWindow, ARightClickOffersOnlyTheMenuOfWhatIsUnderIt)
              })");
 
     click (*panel->layoutComps[2], "3");
-    chooseFromMenu ("A2");
+    test::chooseFromMenu ("A2");
     EXPECT_TRUE (hears ("a", 2) && hears ("b", 0));
 
     // The menu outlives the widgets that it came from.
     test::pointAt (*panel, { 50, 250 }, { "click", "3" });
     ASSERT_TRUE (test::waitUntil ([] { return juce::Component::getCurrentlyModalComponent() != nullptr; }));
     instrument->createGUI (makeText ({}), true);
-    chooseFromMenu ("Q");
+    test::chooseFromMenu ("Q");
     EXPECT_TRUE (hears ("bare", 2));
 }
 
@@ -194,18 +155,18 @@ TEST_F (PanelWindow, FileButtonsSendPathsAndSaveSnapshots)
     panel->setAlwaysOnTop (true);
 
     actionButton (1).triggerClick();
-    chooseFile ("kick.wav");
+    test::chooseFile ("kick.wav");
     EXPECT_TRUE (hears ("path", sample.getFullPathName()));
 
     // A rebuild does not disturb an open dialog, and deleting the panel closes it.
     actionButton (2).triggerClick();
-    waitForFileDialog();
+    test::waitForFileDialog();
     instrument->reloadInstrument (instrument->getCsdFile());
-    chooseFile ("warm");
+    test::chooseFile ("warm");
     EXPECT_TRUE (test::waitUntil ([&] { return folder["warm.snaps"].exists(); }));
 
     actionButton (1).triggerClick();
-    waitForFileDialog();
+    test::waitForFileDialog();
     panel.reset();
     EXPECT_TRUE (test::waitUntil ([] { return juce::Component::getCurrentlyModalComponent() == nullptr; }));
 }
@@ -219,7 +180,8 @@ TEST_F (PanelWindow, TheRecordButtonShowsWhetherARecordingRuns)
     ASSERT_TRUE (instrument->getRecordingFile().createDirectory());
     folder.write ("OrvantaTemp.wav/in the way", "");
     actionButton (1).triggerClick();
-    ASSERT_TRUE (test::waitUntil ([&] { return alerts.messages.size() == 1 && juce::Component::getCurrentlyModalComponent() == nullptr; }));
+    ASSERT_TRUE (test::waitUntil (
+        [&] { return alerts.messages.size() == 1 && juce::Component::getCurrentlyModalComponent() == nullptr; }));
     EXPECT_EQ (actionButton (1).getButtonText(), "Start Recording");
 
     instrument->getRecordingFile().deleteRecursively();
@@ -229,7 +191,7 @@ TEST_F (PanelWindow, TheRecordButtonShowsWhetherARecordingRuns)
     EXPECT_EQ (actionButton (1).getButtonText(), "Stop Recording");
 
     actionButton (1).triggerClick();
-    chooseFile ("take.wav");
+    test::chooseFile ("take.wav");
     EXPECT_TRUE (test::waitUntil ([&] { return folder["take.wav"].getSize() > 1000; }));
     EXPECT_EQ (actionButton (1).getButtonText(), "Start Recording");
 }

@@ -72,6 +72,55 @@ void pointAt (juce::Component& component, juce::Point<int> position, const juce:
 }
 
 //==============================================================================
+template <typename Type>
+static Type& waitForModal (const juce::String& what, const std::function<bool (Type&)>& accept = {})
+{
+    Type* found = nullptr;
+
+    const auto isThere = [&]
+    {
+        auto* modal = juce::Component::getCurrentlyModalComponent();
+        found = modal != nullptr ? findComponent<Type> (*modal, accept) : nullptr;
+        return found != nullptr;
+    };
+
+    if (! waitUntil (isThere))
+        throw std::runtime_error ("Waited in vain for " + what.toStdString());
+
+    return *found;
+}
+
+void chooseFromMenu (const juce::String& item)
+{
+    const auto isTheItem = [&] (juce::Component& component)
+    {
+        const auto* handler = component.getAccessibilityHandler();
+        return handler != nullptr && handler->getTitle() == item;
+    };
+
+    waitForModal<juce::Component> (item, isTheItem)
+        .getAccessibilityHandler()
+        ->getActions()
+        .invoke (juce::AccessibilityActionType::press);
+}
+
+juce::FileBrowserComponent& waitForFileDialog()
+{
+    return waitForModal<juce::FileBrowserComponent> ("a file dialog");
+}
+
+void chooseFile (const juce::String& name)
+{
+    auto& browser = waitForFileDialog();
+    const auto isNameBox = [] (juce::TextEditor& box) { return box.onReturnKey != nullptr; };
+    auto& nameBox = *findComponent<juce::TextEditor> (browser, isNameBox);
+
+    nameBox.setText (name);
+    pumpMessages();
+    nameBox.onReturnKey();
+}
+
+//==============================================================================
 AlertResponder::AlertResponder (juce::StringArray buttonNames) : answers (std::move (buttonNames))
 {
     startTimer (5);

@@ -51,6 +51,15 @@ private:
 */
 void pointAt (juce::Component& component, juce::Point<int> position, const juce::StringArray& thenDo = {});
 
+/** Waits for a pop-up menu with that item, and picks it. Throws if none comes. */
+void chooseFromMenu (const juce::String& item);
+
+/** Waits for JUCE's own file dialog. Throws if none comes. */
+juce::FileBrowserComponent& waitForFileDialog();
+
+/** Waits for that dialog, and confirms it with a name in the folder that it shows. */
+void chooseFile (const juce::String& name);
+
 /** While it exists, answers each alert window by the next of the given buttons, and keeps the messages. An alert
     for which no answer is left gets its last button.
 */
