@@ -55,6 +55,7 @@ public:
         file that is playing, so write the text nowhere else unless the user has named the place.
     */
     juce::File getInstrumentFile() const;
+    bool belongsTo (const juce::File& file) const override { return getInstrumentFile() == file; }
 
     /** Whether the instrument's text holds work that its file does not. */
     bool hasUnsavedChanges() const;

@@ -16,6 +16,9 @@ public:
     virtual juce::String getAllText() const = 0;
     virtual void setAllText (const juce::String& text) = 0;
 
+    /** False for an untitled text, or another instrument's: such a text must never be written to that file. */
+    virtual bool belongsTo (const juce::File&) const { return true; }
+
     /** Selects the first occurrence of the text. */
     virtual void highlightLine (const juce::String& text) = 0;
 };

@@ -85,8 +85,8 @@ public:
     bool isMuted() const { return muted; }
 
     /** The designer's edit mode, which silences as muting does. Leaving it with a panel open and an external editor
-        in use writes the source editor's text to the instrument file, unless the file has changed since edit mode
-        began; the result is to be shown if that fails. Message thread only.
+        in use writes the source editor's text to the instrument file, unless it is another file's text or the
+        file has changed since edit mode began; the result is to be shown if that fails. Message thread only.
     */
     juce::Result setGuiEnabled (bool shouldEdit);
     bool isGuiEnabled() const { return guiEnabled; }

@@ -176,7 +176,7 @@ juce::Result OrvantaPluginAudioProcessor::setGuiEnabled (bool shouldEdit)
 
     const auto editedText = codeEditor->getAllText();
 
-    if (editedText == fileText)
+    if (editedText == fileText || ! codeEditor->belongsTo (file))
         return juce::Result::ok();
 
     if (fileText != fileTextBeforeEditing)

@@ -12,9 +12,21 @@ juce::String getExecutableName()
     return juce::String::fromUTF8 (program_invocation_short_name).upToLastOccurrenceOf (".", false, false);
 }
 
+static juce::File getExecutable()
+{
+    return juce::File ("/proc/self/exe").getLinkedTarget();
+}
+
 juce::File getExecutableFolder()
 {
-    return juce::File ("/proc/self/exe").getLinkedTarget().getParentDirectory();
+    return getExecutable().getParentDirectory();
+}
+
+void makeProgramPathAbsolute (const char* argv[])
+{
+    // The loader, which JUCE asks, reads this very array. getExecutableName() keeps the original.
+    static const auto path = getExecutable().getFullPathName();
+    argv[0] = path.toRawUTF8();
 }
 
 juce::String getEnvironmentVariable (const juce::String& name)

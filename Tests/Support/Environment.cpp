@@ -35,6 +35,11 @@ Environment::Environment (bool withDisplay)
     // With DISPLAY unset, JUCE would try :0, which may be the developer's own screen or another test's.
     platform::setEnvironmentVariable ("DISPLAY", "none");
 
+    // Nor does a test get at the developer's sound card or JACK server.
+    platform::setEnvironmentVariable ("ALSA_CONFIG_PATH", home.write (".asoundrc", {}).getFullPathName());
+    platform::setEnvironmentVariable ("JACK_DEFAULT_SERVER", "none");
+    platform::setEnvironmentVariable ("JACK_NO_START_SERVER", "1");
+
     // JUCE unloads these at exit, and the leak checker would then take their own tables for leaks.
     for (const auto* library :
          { "libX11.so.6", "libXext.so.6", "libXcursor.so.1", "libXinerama.so.1", "libXrandr.so.2" })

@@ -159,13 +159,18 @@ void AlertResponder::timerCallback()
 juce::Image saveScreenshot (juce::Component& component, const juce::String& name)
 {
     auto picture = component.createComponentSnapshot (component.getLocalBounds());
+    saveScreenshot (picture, name);
+    return picture;
+}
+
+void saveScreenshot (const juce::Image& picture, const juce::String& name)
+{
     const auto file = getBuildFolder().getChildFile ("screenshots/" + name + ".png");
     file.getParentDirectory().createDirectory();
     file.deleteFile();
 
     juce::FileOutputStream stream (file);
     juce::PNGImageFormat().writeImageToStream (picture, stream);
-    return picture;
 }
 
 } // namespace orvanta::test

@@ -85,4 +85,7 @@ private:
 /** Paints a component into <build>/screenshots/<name>.png, for a person to look at, and returns the picture. */
 juce::Image saveScreenshot (juce::Component& component, const juce::String& name);
 
+/** Saves a picture there. */
+void saveScreenshot (const juce::Image& picture, const juce::String& name);
+
 } // namespace orvanta::test

@@ -1,0 +1,29 @@
+#include "Standalone/OrvantaStandalone.h"
+
+#include "Platform/Process.h"
+#include "Settings/Settings.h"
+
+namespace orvanta
+{
+
+void OrvantaStandalone::initialise (const juce::String& commandLine)
+{
+    using Mode = StandaloneFilterWindow::Mode;
+    constexpr auto productName = "Orvanta";
+
+    setUpSettings();
+
+    const auto mode = platform::getExecutableName() == productName ? Mode::studio : Mode::player;
+    mainWindow = std::make_unique<StandaloneFilterWindow> (productName, juce::Colours::black, commandLine, mode);
+    mainWindow->setVisible (true);
+
+    juce::Thread::setCurrentThreadName (getApplicationName());
+}
+
+void OrvantaStandalone::shutdown()
+{
+    mainWindow.reset();
+    tearDownSettings();
+}
+
+} // namespace orvanta

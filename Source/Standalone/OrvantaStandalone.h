@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Standalone/StandaloneFilterWindow.h"
+
+namespace orvanta
+{
+
+/** The application: the settings, and one main window. Started under any name but "Orvanta", it is a player. */
+class OrvantaStandalone : public juce::JUCEApplication
+{
+public:
+    const juce::String getApplicationName() override { return "orvanta"; }
+    const juce::String getApplicationVersion() override { return "0.0"; }
+    bool moreThanOneInstanceAllowed() override { return true; }
+
+    void initialise (const juce::String& commandLine) override;
+    void shutdown() override;
+
+private:
+    std::unique_ptr<StandaloneFilterWindow> mainWindow;
+};
+
+} // namespace orvanta

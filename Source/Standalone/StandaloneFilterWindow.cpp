@@ -1,0 +1,212 @@
+// The main window's life, its timer, and the windows that it owns.
+
+#include "Standalone/StandaloneFilterWindow.h"
+
+#include "Language/OrvantaUtils.h"
+#include "Platform/Files.h"
+#include "Platform/Process.h"
+
+namespace orvanta
+{
+namespace
+{
+
+constexpr int tickMilliseconds = 100, danceTickMilliseconds = 20;
+
+/** The file on the command line, or else the one named like the program, which need not exist. */
+juce::File findFileToPlay (const juce::String& commandLine)
+{
+    const auto named = juce::File::getCurrentWorkingDirectory().getChildFile (commandLine.removeCharacters ("\""));
+
+    return named.existsAsFile() ? named
+                                : platform::getExecutableFolder().getChildFile (platform::getExecutableName() + ".csd");
+}
+
+} // namespace
+
+StandaloneFilterWindow::StandaloneFilterWindow (const juce::String& title, juce::Colour background,
+                                                const juce::String& commandLine, Mode modeToRunIn)
+    : DocumentWindow (title, background, allButtons),
+      mode (modeToRunIn)
+{
+    setLookAndFeel (&mainLookAndFeel);
+    setTitleBarHeight (26);
+    setResizable (true, true);
+    setAlwaysOnTop (isOn (SettingKeys::setAlwaysOnTop));
+
+    // The keys belong to the panel, which gets the focus whenever nothing else in the window asks for it.
+    setWantsKeyboardFocus (false);
+    optionsButton.setWantsKeyboardFocus (false);
+
+    optionsButton.setTriggeredOnMouseDown (true);
+    optionsButton.onClick = [this] { showOptionsMenu(); };
+    Component::addAndMakeVisible (optionsButton);
+
+    codeWindow.setLookAndFeel (&mainLookAndFeel);
+    codeWindow.addActionListener (this);
+
+    if (mode == Mode::player)
+        startPlayer (commandLine);
+
+    if (processor == nullptr)
+    {
+        createFilter();
+        restoreFilterState();
+        showPanel();
+        startAudio();
+    }
+
+    restorePosition();
+    startTimer (tickMilliseconds);
+}
+
+StandaloneFilterWindow::~StandaloneFilterWindow()
+{
+    stopTimer();
+
+    OrvantaUtils::setPreference (appProperties.get(), SettingKeys::windowX, getX());
+    OrvantaUtils::setPreference (appProperties.get(), SettingKeys::windowY, getY());
+    devices.storeSetup();
+    storeFilterState();
+
+    deleteFilter();
+    setLookAndFeel (nullptr);
+}
+
+bool StandaloneFilterWindow::isOn (const char* settingKey)
+{
+    return OrvantaUtils::getPreference (appProperties.get(), settingKey) != 0;
+}
+
+void StandaloneFilterWindow::restorePosition()
+{
+    constexpr int centred = -100, farthest = 1 << 15;
+
+    const auto read = [] (const char* key)
+    { return juce::jlimit (-farthest, +farthest, OrvantaUtils::getPreference (appProperties.get(), key)); };
+
+    const juce::Point position (read (SettingKeys::windowX), read (SettingKeys::windowY));
+
+    if (position.x == centred || position.y == centred)
+        centreWithSize (getWidth(), getHeight());
+    else
+        setBoundsConstrained (getBounds().withPosition (position));
+}
+
+void StandaloneFilterWindow::startPlayer (const juce::String& commandLine)
+{
+    const auto file = findFileToPlay (commandLine);
+
+    if (! file.existsAsFile())
+    {
+        setAlwaysOnTop (false);
+        fileSelector = std::make_unique<StandaloneFileDialogue> (
+            platform::listFolder (file.getParentDirectory(), "*.csd"), mainLookAndFeel);
+        fileSelector->addActionListener (this);
+        return fileSelector->setVisible (true);
+    }
+
+    // Not through openFile(), whose modal loop a constructor must not run.
+    juce::String text;
+
+    if (const auto result = platform::readTextFile (file, text); result.failed())
+        return OrvantaUtils::showMessageLater (result.getErrorMessage(), &mainLookAndFeel);
+
+    codeWindow.codeEditor.loadInstrument (file, text);
+    play (file, true);
+}
+
+void StandaloneFilterWindow::resized()
+{
+    DocumentWindow::resized();
+    optionsButton.setBounds (8, 6, 60, getTitleBarHeight() - 8);
+}
+
+bool StandaloneFilterWindow::keyPressed (const juce::KeyPress& key)
+{
+    juce::Logger::writeToLog ("MainForm:" + key.getTextDescription());
+    return false;
+}
+
+void StandaloneFilterWindow::focusPanel()
+{
+    if (auto* panel = getContentComponent(); panel != nullptr && isShowing())
+        panel->grabKeyboardFocus();
+}
+
+//==============================================================================
+void StandaloneFilterWindow::openTextEditor()
+{
+    // First, so that the editor ends up with the keyboard.
+    if (isOn (SettingKeys::showConsoleWithEditor) && outputConsole == nullptr)
+        showConsole();
+
+    codeWindow.setVisible (true);
+    codeWindow.setMinimised (false);
+    codeWindow.setFullScreen (true);
+    codeWindow.placeSplitBars();
+    codeWindow.toFront (true);
+    codeWindow.codeEditor.getCurrentEditor().grabKeyboardFocus();
+
+    isSourceEditorShown = true;
+    updateConsoles();
+}
+
+void StandaloneFilterWindow::showConsole()
+{
+    if (outputConsole == nullptr)
+        outputConsole = std::make_unique<CsoundMessageConsole> (getScreenBounds(), mainLookAndFeel);
+
+    outputConsole->setVisible (true);
+    outputConsole->setMinimised (false);
+    outputConsole->toFront (true);
+    updateConsoles();
+}
+
+void StandaloneFilterWindow::setDancing (bool shouldDance)
+{
+    isDancing = shouldDance;
+    startTimer (isDancing ? danceTickMilliseconds : tickMilliseconds);
+}
+
+//==============================================================================
+void StandaloneFilterWindow::timerCallback()
+{
+    if (isDancing)
+        dance();
+
+    lendEditorToProcessor();
+    updateConsoles();
+
+    if (isOn (SettingKeys::externalEditor))
+        followExternalEditor();
+}
+
+void StandaloneFilterWindow::dance()
+{
+    const auto step = 10 * (float) std::sin (2 * danceCounter * 3.14 * 5 / 100);
+    ++danceCounter;
+    setTopLeftPosition ((int) ((float) getScreenX() + step), (int) ((float) getScreenY() + step));
+}
+
+/** Laying text out is costly, so a hidden console is left to catch up when it is shown. */
+void StandaloneFilterWindow::updateConsoles()
+{
+    const auto catchUp = [this] (ConsoleText& console, juce::uint64& position)
+    {
+        const bool isNewProcessor = position == 0;
+        const auto output = processor->readCsoundOutput (position, ConsoleText::capacityInBytes);
+        isNewProcessor ? console.setOutput (output) : console.appendOutput (output);
+    };
+
+    if (outputConsole != nullptr && outputConsole->isVisible())
+        catchUp (outputConsole->text, messageConsolePosition);
+
+    if (codeWindow.isVisible())
+    {
+        catchUp (codeWindow.outputConsole.textEditor, editorConsolePosition);
+        codeWindow.debuggerConsole.setDebugText (processor->getDebugText());
+    }
+}
+
+} // namespace orvanta

@@ -1,0 +1,201 @@
+// The Options menu.
+
+#include "Standalone/StandaloneFilterWindow.h"
+
+#include "Language/OrvantaUtils.h"
+#include "Platform/Files.h"
+#include "Platform/Process.h"
+#include "Standalone/BundledCsound.h"
+#include "Standalone/InstrumentLists.h"
+
+namespace orvanta
+{
+namespace
+{
+
+using Option = StandaloneFilterWindow::Option;
+
+Option makeSubMenu (const juce::String& text, std::vector<Option> options)
+{
+    return { .text = text, .subMenu = std::move (options) };
+}
+
+std::vector<Option> offerFiles (const juce::Array<juce::File>& files, juce::String (juce::File::*getText)() const)
+{
+    std::vector<Option> options;
+
+    for (const auto& file : files)
+        options.push_back ({ (file.*getText)(), [file] (StandaloneFilterWindow& w) { w.openFile (file); } });
+
+    return options;
+}
+
+std::vector<Option> offerExamples()
+{
+    std::vector<Option> options;
+
+    for (const auto& group : listExamples())
+        options.push_back (
+            makeSubMenu (group.name, offerFiles (group.files, &juce::File::getFileNameWithoutExtension)));
+
+    return options;
+}
+
+auto tickedBy (const char* key)
+{
+    return [key] (StandaloneFilterWindow&) { return OrvantaUtils::getPreference (appProperties.get(), key) != 0; };
+}
+
+Option makeSwitch (const char* text, const char* key)
+{
+    return { text, [key] (StandaloneFilterWindow&) { OrvantaUtils::toggleOnOffPreference (appProperties.get(), key); },
+             tickedBy (key) };
+}
+
+void chooseFolder (FileDialog& dialog, const char* title, const char* key)
+{
+    const auto current = platform::resolvePath (juce::File::getCurrentWorkingDirectory(),
+                                                OrvantaUtils::getPreference (appProperties.get(), key, {}));
+
+    dialog.show (FileDialog::Kind::openFolder, title, current.isDirectory() ? current : juce::File(), "*.csd",
+                 [key] (const juce::File& folder)
+                 { OrvantaUtils::setPreference (appProperties.get(), key, folder.getFullPathName()); });
+}
+
+} // namespace
+
+std::vector<Option> StandaloneFilterWindow::getOptions (Mode mode)
+{
+    const Option separator;
+    const Option audioEnabled { "Audio Enabled | Ctrl+m", &Window::toggleAudio, tickedBy (SettingKeys::audioEnabled) };
+    const Option audioSettings { "Audio Settings...", &Window::showAudioSettingsDialog };
+
+    if (mode == Mode::player)
+        return { audioEnabled, audioSettings, separator };
+
+    // clang-format off
+    return {
+        { "Open Orvanta Instrument | Ctrl+o", [] (Window& w) { w.openFile ({}); } },
+        makeSubMenu ("Open recent file", offerFiles (listRecentFiles(), &juce::File::getFileName)),
+        makeSubMenu ("Examples", offerExamples()),
+        makeSubMenu ("New Orvanta...", { { "Effect", [] (Window& w) { w.newFile ("effect"); } },
+                                         { "Instrument", [] (Window& w) { w.newFile ("instrument"); } } }),
+        { "View Source Editor", &Window::viewSourceEditor },
+        { "View Csound output", [] (Window& w) { if (w.requireInstrument()) w.showConsole(); } },
+        separator,
+        audioEnabled,
+        audioSettings,
+        separator,
+        { "Edit-mode", &Window::toggleEditModeFromMenu, [] (Window& w) { return w.processor->isGuiEnabled(); } },
+        separator,
+        { "Reload Instrument", &Window::reloadFile },
+        separator,
+        { "Orvanta Dance", [] (Window& w) { w.setDancing (! w.isDancing); }, [] (Window& w) { return w.isDancing; } },
+        makeSubMenu ("Preferences", getPreferences()),
+        { "About", &Window::showAbout },
+    };
+    // clang-format on
+}
+
+std::vector<Option> StandaloneFilterWindow::getPreferences()
+{
+    namespace Keys = SettingKeys;
+
+    const auto makeFolderChoice = [] (const char* text, const char* title, const char* key) {
+        return Option { text, [title, key] (Window& w) { chooseFolder (w.fileDialog, title, key); } };
+    };
+
+    return {
+        { "Always on Top", &Window::toggleAlwaysOnTop, tickedBy (Keys::setAlwaysOnTop) },
+        makeSwitch ("Auto-launch Csound Console with Editor", Keys::showConsoleWithEditor),
+        makeFolderChoice ("Set Orvanta Plant Directory", "Please select your Plant file directory...",
+                          Keys::plantFileDir),
+        makeFolderChoice ("Set Csound Manual Directory", "Please select the Csound manual directory...\n",
+                          Keys::csoundHelpDir),
+        makeFolderChoice ("Set Examples Directory", "Please select your Examples directory...", Keys::examplesDir),
+        makeSwitch ("Disable Export Plugin Info", Keys::disablePluginInfo),
+        makeSwitch ("Use external editor", Keys::externalEditor),
+        { "Show tabs in editor", [] (Window&) {}, tickedBy (Keys::showTabs) },
+        makeSwitch ("Disable GUI Edit Mode warning", Keys::disableGUIEditModeWarning),
+        { "Using Orvanta-Csound", &Window::toggleBundledCsound, tickedBy (Keys::usingOrvantaCsound) },
+    };
+}
+
+juce::PopupMenu StandaloneFilterWindow::makeMenu (const std::vector<Option>& options)
+{
+    juce::PopupMenu menu;
+
+    for (const auto& option : options)
+    {
+        const auto perform = [window = SafePointer (this), action = option.action]
+        {
+            if (window != nullptr && window->processor != nullptr)
+                action (*window.getComponent());
+        };
+
+        if (option.action)
+            menu.addItem (option.text, true, option.isTicked && option.isTicked (*this), perform);
+        else if (option.text.isNotEmpty())
+            menu.addSubMenu (option.text, makeMenu (option.subMenu));
+        else
+            menu.addSeparator();
+    }
+
+    return menu;
+}
+
+void StandaloneFilterWindow::showOptionsMenu()
+{
+    if (processor == nullptr)
+        return;
+
+    auto menu = makeMenu (getOptions (mode));
+    menu.setLookAndFeel (&mainLookAndFeel);
+    menu.showMenuAsync (juce::PopupMenu::Options().withTargetComponent (optionsButton));
+}
+
+//==============================================================================
+void StandaloneFilterWindow::viewSourceEditor()
+{
+    if (isOn (SettingKeys::externalEditor))
+        OrvantaUtils::showMessage ("Please disable 'Use external editor' from preferences first", &mainLookAndFeel);
+    else if (requireInstrument())
+        openTextEditor();
+}
+
+void StandaloneFilterWindow::toggleEditModeFromMenu()
+{
+    if (! isEditModeUnlocked() || ! requireInstrument())
+        return;
+
+    if (! isSourceEditorShown)
+        openTextEditor();
+
+    toggleEditMode();
+}
+
+void StandaloneFilterWindow::toggleAlwaysOnTop()
+{
+    OrvantaUtils::toggleOnOffPreference (appProperties.get(), SettingKeys::setAlwaysOnTop);
+    setAlwaysOnTop (isOn (SettingKeys::setAlwaysOnTop));
+    focusPanel();
+}
+
+void StandaloneFilterWindow::toggleBundledCsound()
+{
+    OrvantaUtils::toggleOnOffPreference (appProperties.get(), SettingKeys::usingOrvantaCsound);
+
+    for (const auto& failure :
+         useBundledCsound (platform::getExecutableFolder(), isOn (SettingKeys::usingOrvantaCsound)))
+        OrvantaUtils::showMessage (failure, &mainLookAndFeel);
+}
+
+void StandaloneFilterWindow::showAbout()
+{
+    OrvantaUtils::showMessage ("Orvanta " ORVANTA_VERSION "\nA host and editor for Csound instruments.\n\n"
+                               "Free software under the GNU General Public License, version 3, "
+                               "which comes with no warranty.",
+                               &mainLookAndFeel);
+}
+
+} // namespace orvanta
