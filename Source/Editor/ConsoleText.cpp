@@ -25,6 +25,7 @@ ConsoleText::ConsoleText (const juce::Font& font, juce::Colour colour)
     setMultiLine (true);
     setFont (font);
     setColour (textColourId, colour);
+    setColour (highlightedTextColourId, juce::Colours::white);
     setColour (backgroundColourId, EditorTheme::getPanelColour());
 }
 

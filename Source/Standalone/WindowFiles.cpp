@@ -14,10 +14,13 @@ namespace orvanta
 void StandaloneFilterWindow::openFile (const juce::File& file)
 {
     if (file == juce::File())
-        fileDialog.show (FileDialog::Kind::openFile, "Open a Orvanta .csd file...", {}, "*.csd",
-                         [this] (const juce::File& chosen) { openFile (chosen); });
-    else if (codeWindow.codeEditor.openInstrument (file))
+        return fileDialog.show (FileDialog::Kind::openFile, "Open a Orvanta .csd file...", {}, "*.csd",
+                                [this] (const juce::File& chosen) { openFile (chosen); });
+
+    if (codeWindow.codeEditor.openInstrument (file))
         play (file, true);
+
+    focusPanel();
 }
 
 void StandaloneFilterWindow::newFile (const juce::String& type)
@@ -62,6 +65,8 @@ void StandaloneFilterWindow::reloadFile()
 {
     if (csdFile == juce::File() || codeWindow.codeEditor.openInstrument (csdFile))
         resetFilter (true);
+
+    focusPanel();
 }
 
 void StandaloneFilterWindow::closeButtonPressed()

@@ -73,11 +73,21 @@ void StandaloneFilterWindow::toggleEditMode()
         return;
 
     // The designer rewrites the editor's text, so that has to be the instrument's.
-    if (! editorHoldsInstrument() && ! codeWindow.codeEditor.openInstrument (csdFile))
+    auto& editor = codeWindow.codeEditor;
+
+    if (! editorHoldsInstrument() && ! editor.openInstrument (csdFile))
         return;
 
     lendEditorToProcessor();
-    setEditMode (! processor->isGuiEnabled());
+    const bool shouldEdit = ! processor->isGuiEnabled();
+
+    // It finds a widget's line by number, so the panel has to be the one that this text describes.
+    if (shouldEdit && (editor.hasUnsavedChanges() || editor.hasFileChangedOnDisk()))
+        processor->createGUI (editor.getAllText(), true);
+
+    toFront (true);
+    setEditMode (shouldEdit);
+    focusPanel();
 }
 
 void StandaloneFilterWindow::setEditMode (bool shouldEdit)

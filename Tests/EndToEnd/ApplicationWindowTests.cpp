@@ -1,6 +1,7 @@
 #include "EndToEnd/Driver/Application.h"
 #include "EndToEnd/Tone.h"
 #include "Language/OrvantaUtils.h"
+#include "Platform/Process.h"
 #include "Support/Testing.h"
 
 namespace orvanta::test
@@ -22,8 +23,21 @@ struct Program : testing::Test
         return folder.write (name, tone.toText());
     }
 
+    /** A copy of the program in the test's folder. */
+    juce::File install (const juce::String& name) const
+    {
+        Application::getProgram().copyFileTo (folder[name]);
+        folder[name].setExecutePermission (true);
+        return folder[name];
+    }
+
     TempFolder folder;
 };
+
+juce::String readProcessFile (const Application& app, const juce::String& name)
+{
+    return run ({ "cat", "/proc/" + juce::String (app.getPid()) + "/" + name });
+}
 
 } // namespace
 
@@ -126,6 +140,153 @@ TEST_F (Program, CsoundCanDriveItsOwnDevice)
 
     app.window.press ("ctrl+m");
     jack.waitForPitch (0, port);
+    EXPECT_EQ (app.quit(), 0);
+}
+
+TEST_F (Program, KeepsItsSettingsAndStartsAfreshFromDamagedOnes)
+{
+    const auto settingsFile = appProperties->getUserSettings()->getFile();
+    const juce::Point defaultPlace (100, 100), titleBar (200, 12);
+    juce::Point<int> place;
+
+    {
+        Application app;
+        app.open (write ({}), "Tone");
+        app.chooseOption ({ "Preferences", "Use external editor" });
+        app.window.drag (titleBar, titleBar.translated (240, 160));
+        waitFor ("the window to move", [&] { return app.window.getBounds().getX() > 300; });
+        place = app.window.getBounds().getPosition();
+        EXPECT_EQ (app.quit(), 0);
+    }
+    {
+        Application app;
+        EXPECT_EQ (app.window.getBounds().getPosition(), place);
+        app.chooseOption ({ "Open recent file", "tone.csd" });
+        Window ("Tone").waitUntilOpen();
+        write ({ .caption = "Changed outside" });
+        app.window.title = "Changed outside";
+        app.waitForConsoleText ("no audio device is open");
+        EXPECT_EQ (app.quit(), 0);
+    }
+
+    for (const auto* damaged : { "<PROPERTIES><VALUE name=\"windowX\" val=\"500\"/><VAL",
+                                 "<PROPERTIES><VALUE name=\"audioSetup\" val=\"&lt;DEVICESETUP\"/>"
+                                 "<VALUE name=\"filterState\" val=\"-5.AAAA\"/></PROPERTIES>" })
+    {
+        settingsFile.replaceWithText (damaged);
+        Application app;
+        EXPECT_EQ (app.window.getBounds().getPosition(), defaultPlace);
+        EXPECT_EQ (app.quit(), 0);
+    }
+}
+
+TEST_F (Program, ThePanelHasTheKeyboardAfterDialogsAndClosingAsksAboutUnsavedText)
+{
+    Application app;
+    const auto file = write ({});
+    int numReloads = 0;
+
+    const auto expectKeysToReachThePanel = [&]
+    {
+        const auto caption = "Reloaded " + juce::String (++numReloads);
+        write ({ .caption = caption });
+        app.window.waitUntilActive().press ("ctrl+b");
+        app.window.title = caption;
+        app.window.waitUntilActive();
+    };
+
+    app.open (file, "Tone");
+    expectKeysToReachThePanel();
+
+    app.chooseOption ({ "About" });
+    Window ("Orvanta Message").waitUntilActive().takePicture ("about");
+    app.answer ("Ok");
+    expectKeysToReachThePanel();
+
+    app.chooseOption ({ "Audio Settings..." });
+    Window ("Audio Settings").waitUntilActive().pressToClose ("Escape");
+    expectKeysToReachThePanel();
+
+    app.openSourceEditor().type ("; unsaved\n");
+    app.window.close();
+    app.answer ("Cancel");
+    EXPECT_EQ (app.quit ({ "Yes" }), 0);
+    EXPECT_TRUE (file.loadFileAsString().startsWith ("; unsaved"));
+}
+
+TEST_F (Program, UnderAnotherNameItPlaysItsNamesakeOrOffersWhatLiesBesideIt)
+{
+    const juce::StringArray command { install ("orvanta").getFullPathName() };
+    write ({ .caption = "First" }, "a.csd");
+    write ({ .caption = "Second" }, "b.csd");
+
+    {
+        Application app (command, "Orvanta", true);
+        const Window selector ("File selector");
+        selector.activate().takePicture ("file-selector");
+        selector.click ({ 100, 36 });
+        app.chooseFromMenu ({ -1 });
+        app.window.title = "Second";
+        selector.waitUntilClosed();
+        EXPECT_EQ (app.quit(), 0);
+    }
+
+    write ({ .caption = "Namesake" }, "orvanta.csd");
+    EXPECT_EQ (Application (command, "Namesake", true).quit(), 0);
+}
+
+TEST_F (Program, ACsoundBesideItIsLoadedUntilThePreferenceIsSwitchedOff)
+{
+    const juce::StringArray command { install ("Orvanta").getFullPathName() };
+    const auto installed = run ({ "ldd", command[0] })
+                               .fromFirstOccurrenceOf (platform::csoundLibraryName + juce::String (" => "), false, false)
+                               .upToFirstOccurrenceOf (" (", false, false);
+    const auto bundled = folder[platform::csoundLibraryName];
+    ASSERT_TRUE (juce::File (installed).copyFileTo (bundled));
+
+    for (const bool isBundled : { true, false })
+    {
+        Application app (command, "Orvanta", false);
+        EXPECT_EQ (readProcessFile (app, "maps").contains (bundled.getFullPathName()), isBundled);
+
+        // It has no opcode folder to rename, and says so.
+        app.chooseOption ({ "Preferences", "Using Orvanta-Csound" });
+        app.answer ("Ok");
+        EXPECT_EQ (app.quit(), 0);
+    }
+
+    EXPECT_TRUE (bundled.exists());
+}
+
+TEST_F (Program, EachInfoButtonShowsItsOwnPageAndClosingEndsTheBrowser)
+{
+    folder.write ("red page.html", "<body style='background: #ff0000'><h1>Red</h1></body>");
+    folder.write ("blue.html", "<body style='background: #0000ff'><h1>Blue</h1></body>");
+    const auto file = write ({ .widgets = "infobutton bounds(10, 10, 80, 30), text(\"Red\"), file(\"red page.html\")\n"
+                                          "infobutton bounds(110, 10, 80, 30), text(\"Blue\"), file(\"blue.html\")" });
+
+    // The browser is the program started again, which has to be found even after a start through PATH.
+    const auto path = Application::getProgram ({}).getFullPathName() + ":" + platform::getEnvironmentVariable ("PATH");
+    Application app ({ "env", "PATH=" + path, "OrvantaPlayer", file.getFullPathName() }, "Tone", true);
+    const Window info ("Information");
+
+    const auto showPage = [&] (int buttonX, juce::Colour colour)
+    {
+        app.window.click (app.onPanel ({ buttonX, 25 }));
+        waitFor ("a page in " + colour.toString(),
+                 [&] { return info.takePicture ("info-window").getPixelAt (300, 300) == colour; });
+    };
+
+    const auto listChildren = [&] { return readProcessFile (app, "task/" + juce::String (app.getPid()) + "/children"); };
+
+    showPage (50, juce::Colours::red);
+    showPage (150, juce::Colours::blue);
+    EXPECT_NE (listChildren(), "");
+
+    info.close();
+    waitFor ("the browser to end", [&] { return listChildren().isEmpty(); });
+
+    showPage (50, juce::Colours::red);
     EXPECT_EQ (app.quit(), 0);
 }
 

@@ -48,7 +48,7 @@ public:
     /** Opens an instrument with Ctrl+O, and waits until the main window bears its caption. */
     void open (const juce::File& instrument, const juce::String& caption);
 
-    /** Shows the source editor on the instrument that was opened last. The main window stays above it. */
+    /** Shows the source editor on the instrument that was opened last. It fills the screen while it is active. */
     Window openSourceEditor();
 
     /** Shows the message console, and waits until it holds that text. */
