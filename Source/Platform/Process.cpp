@@ -1,5 +1,7 @@
 #include "Platform/Process.h"
 
+#include <sys/prctl.h>
+
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -22,11 +24,19 @@ juce::File getExecutableFolder()
     return getExecutable().getParentDirectory();
 }
 
-void makeProgramPathAbsolute (const char* argv[])
+void prepareForBuiltInBrowser (int argc, const char* argv[])
 {
-    // The loader, which JUCE asks, reads this very array. getExecutableName() keeps the original.
+    // JUCE looks for argv[0] in the working folder, where after a start through PATH or a change of folder there is
+    // nothing, or a stranger's file. getExecutableName() keeps the original.
     static const auto path = getExecutable().getFullPathName();
     argv[0] = path.toRawUTF8();
+
+    if (argc < 2 || std::string_view (argv[1]) != "--juce-gtkwebkitfork-child")
+        return;
+
+    // JUCE sends this signal to a browser that is slow to quit, and then waits for ever unless it exits normally.
+    std::signal (SIGTERM, [] (int) { std::_Exit (EXIT_SUCCESS); });
+    ::prctl (PR_SET_PDEATHSIG, SIGTERM);
 }
 
 juce::String getEnvironmentVariable (const juce::String& name)

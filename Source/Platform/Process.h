@@ -18,10 +18,8 @@ juce::String getExecutableName();
 /** The folder that really holds the executable, however it was started. */
 juce::File getExecutableFolder();
 
-/** Call it first in main(). JUCE starts the program again for its web browser, by looking for argv[0] in the working
-    folder: after a start through PATH or a change of folder it would find nothing, or a stranger's file.
-*/
-void makeProgramPathAbsolute (const char* argv[]);
+/** Call it first in main(). JUCE's web browser is this same program, started again as a child process. */
+void prepareForBuiltInBrowser (int argc, const char* argv[]);
 
 /** An environment variable's value; empty if it is not set. */
 juce::String getEnvironmentVariable (const juce::String& name);

@@ -8,7 +8,7 @@ static juce::JUCEApplicationBase* juce_CreateApplication()
 
 int main (int argc, const char* argv[])
 {
-    orvanta::platform::makeProgramPathAbsolute (argv);
+    orvanta::platform::prepareForBuiltInBrowser (argc, argv);
 
     juce::JUCEApplicationBase::createInstance = &juce_CreateApplication;
     return juce::JUCEApplicationBase::main (argc, argv);

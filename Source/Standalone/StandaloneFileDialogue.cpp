@@ -20,10 +20,10 @@ StandaloneFileDialogue::StandaloneFileDialogue (juce::Array<juce::File> filesToO
     { sendActionMessage (ActionMessages::fileChosenPrefix + juce::String (box.getSelectedId())); };
     box.setBounds (5, 5, 240, 20);
 
-    content.setLookAndFeel (&look);
     content.addAndMakeVisible (box);
     content.setSize (width, height);
 
+    setLookAndFeel (&look);
     setAlwaysOnTop (true);
     setTitleBarHeight (20);
     setWantsKeyboardFocus (false);

@@ -238,9 +238,10 @@ TEST_F (Program, UnderAnotherNameItPlaysItsNamesakeOrOffersWhatLiesBesideIt)
 TEST_F (Program, ACsoundBesideItIsLoadedUntilThePreferenceIsSwitchedOff)
 {
     const juce::StringArray command { install ("Orvanta").getFullPathName() };
-    const auto installed = run ({ "ldd", command[0] })
-                               .fromFirstOccurrenceOf (platform::csoundLibraryName + juce::String (" => "), false, false)
-                               .upToFirstOccurrenceOf (" (", false, false);
+    const auto installed =
+        run ({ "ldd", command[0] })
+            .fromFirstOccurrenceOf (platform::csoundLibraryName + juce::String (" => "), false, false)
+            .upToFirstOccurrenceOf (" (", false, false);
     const auto bundled = folder[platform::csoundLibraryName];
     ASSERT_TRUE (juce::File (installed).copyFileTo (bundled));
 
@@ -277,7 +278,8 @@ TEST_F (Program, EachInfoButtonShowsItsOwnPageAndClosingEndsTheBrowser)
                  [&] { return info.takePicture ("info-window").getPixelAt (300, 300) == colour; });
     };
 
-    const auto listChildren = [&] { return readProcessFile (app, "task/" + juce::String (app.getPid()) + "/children"); };
+    const auto listChildren = [&]
+    { return readProcessFile (app, "task/" + juce::String (app.getPid()) + "/children"); };
 
     showPage (50, juce::Colours::red);
     showPage (150, juce::Colours::blue);
@@ -286,7 +288,18 @@ TEST_F (Program, EachInfoButtonShowsItsOwnPageAndClosingEndsTheBrowser)
     info.close();
     waitFor ("the browser to end", [&] { return listChildren().isEmpty(); });
 
+    // A browser that does not answer is ended by a signal, which must not hang the program.
     showPage (50, juce::Colours::red);
+    const auto browser = listChildren().trim();
+    run ({ "sh", "-c", "kill -STOP " + browser });
+    info.close();
+    waitFor ("the signal",
+             [&] {
+                 return ! run ({ "cat", "/proc/" + browser + "/status" }).contains ("ShdPnd:\t0000000000000000");
+             });
+    run ({ "sh", "-c", "kill -CONT " + browser });
+
+    showPage (150, juce::Colours::blue);
     EXPECT_EQ (app.quit(), 0);
 }
 

@@ -95,7 +95,8 @@ TEST_F (AudioSettings, MidiFromADeviceReachesTheInstrument)
     window.openFile (folder.write ("synth.csd", synth.toText()));
 
     const auto now = juce::Time::getMillisecondCounterHiRes() / 1000;
-    window.devices.player.handleIncomingMidiMessage (nullptr, juce::MidiMessage::noteOn (1, 57, 1.0f).withTimeStamp (now));
+    window.devices.player.handleIncomingMidiMessage (nullptr,
+                                                     juce::MidiMessage::noteOn (1, 57, 1.0f).withTimeStamp (now));
     jack.waitForPitch (220);
 }
 

@@ -10,7 +10,6 @@ namespace orvanta::test
 namespace
 {
 
-using testing::ElementsAre;
 using Browser = juce::FileBrowserComponent;
 
 struct Files : Studio
@@ -41,7 +40,9 @@ TEST_F (Files, UnsavedTextIsAskedAboutAndCancelChangesNothing)
         [&] { choose ({ "Reload Instrument" }); },
         [&] { send (ActionMessages::updateInstrument); },
         [&] { send (ActionMessages::controlsDeleted); },
-        [&] { choose ({ "New Orvanta...", "Effect" }); },
+        [&] {
+            choose ({ "New Orvanta...", "Effect" });
+        },
         [&] { window.closeButtonPressed(); },
     };
 
@@ -183,7 +184,7 @@ TEST_F (Files, LeavingEditModeWritesForAnExternalEditorButNotOverANewerFile)
     editor.setAllText (edited);
     send (ActionMessages::toggleEdit);
     EXPECT_TRUE (waitUntil ([&] { return window.getName() == "Edited"; }));
-    EXPECT_THAT (responder.messages, ElementsAre());
+    EXPECT_EQ (responder.messages, juce::StringArray());
 
     send (ActionMessages::toggleEdit);
     editor.setAllText (text);

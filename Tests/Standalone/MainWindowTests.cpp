@@ -8,8 +8,6 @@ namespace orvanta::test
 namespace
 {
 
-using testing::ElementsAre;
-
 juce::StringArray getTexts (const std::vector<StandaloneFilterWindow::Option>& options)
 {
     juce::StringArray texts;
@@ -131,18 +129,18 @@ TEST_F (Studio, TheMenuOffersRecentFilesAndTheInnermostExampleFolders)
         folder.write (name, edited);
 
     OrvantaUtils::setPreference (appProperties.get(), SettingKeys::examplesDir, folder["Examples"].getFullPathName());
-    EXPECT_THAT (getTexts (findOption ({ "Examples" }).subMenu), ElementsAre ("A-B", "C"));
-    EXPECT_THAT (getTexts (findOption ({ "Examples", "A-B" }).subMenu), ElementsAre ("One", "two"));
+    EXPECT_EQ (getTexts (findOption ({ "Examples" }).subMenu), juce::StringArray ("A-B", "C"));
+    EXPECT_EQ (getTexts (findOption ({ "Examples", "A-B" }).subMenu), juce::StringArray ("One", "two"));
 
     choose ({ "Examples", "C", "three" });
     choose ({ "Examples", "A-B", "two" });
     choose ({ "Open recent file", "tone.csd" });
     folder["Examples/C/three.csd"].deleteFile();
-    EXPECT_THAT (getTexts (findOption ({ "Open recent file" }).subMenu), ElementsAre ("tone.csd", "two.csd"));
+    EXPECT_EQ (getTexts (findOption ({ "Open recent file" }).subMenu), juce::StringArray ("tone.csd", "two.csd"));
     EXPECT_EQ (window.getCsdFile(), file);
 
-    EXPECT_THAT (getTexts (StandaloneFilterWindow::getOptions (Mode::player)),
-                 ElementsAre ("Audio Enabled | Ctrl+m", "Audio Settings...", ""));
+    EXPECT_EQ (getTexts (StandaloneFilterWindow::getOptions (Mode::player)),
+               juce::StringArray ("Audio Enabled | Ctrl+m", "Audio Settings...", ""));
 }
 
 TEST (BundledCsound, IsRenamedBackAndForthAndReplacesNothing)
@@ -151,11 +149,11 @@ TEST (BundledCsound, IsRenamedBackAndForthAndReplacesNothing)
     folder.write ("CsoundPlugins/libopcodes.so", "opcodes");
     const auto library = folder.write ("libcsound64.so.6.0", "old");
 
-    EXPECT_THAT (useBundledCsound (folder.get(), false), ElementsAre());
+    EXPECT_EQ (useBundledCsound (folder.get(), false), juce::StringArray());
     EXPECT_TRUE (folder["Disabled_CsoundPlugins/libopcodes.so"].exists());
 
     folder.write (library.getFileName(), "new");
-    EXPECT_THAT (useBundledCsound (folder.get(), true), ElementsAre ("Could not find Csound library dll?"));
+    EXPECT_EQ (useBundledCsound (folder.get(), true), juce::StringArray ("Could not find Csound library dll?"));
     EXPECT_TRUE (folder["CsoundPlugins/libopcodes.so"].exists());
     EXPECT_EQ (library.loadFileAsString(), "new");
 }

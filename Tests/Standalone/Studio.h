@@ -29,7 +29,8 @@ struct Studio : testing::Test
         for (const auto& text : path)
         {
             const auto options = found.subMenu;
-            found = options.at ((size_t) (std::ranges::find (options, text, &decltype (found)::text) - options.begin()));
+            found =
+                options.at ((size_t) (std::ranges::find (options, text, &decltype (found)::text) - options.begin()));
         }
 
         return found;

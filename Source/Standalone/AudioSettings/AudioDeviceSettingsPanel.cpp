@@ -8,6 +8,13 @@ namespace
 constexpr int noDeviceId = -1;
 constexpr int channelsPerPair = 2;
 
+/** Such as "playback_1 + 2": the list is too narrow to repeat what the names share. */
+juce::String namePair (const juce::String& first, const juce::String& second)
+{
+    const auto stem = first.trimCharactersAtEnd ("0123456789");
+    return second.isEmpty() ? first : first + " + " + second.substring (second.startsWith (stem) ? stem.length() : 0);
+}
+
 } // namespace
 
 AudioDeviceSettingsPanel::Side::Side (bool forInput, const juce::String& deviceLabel, int numChannelsNeeded)
@@ -125,7 +132,7 @@ void AudioDeviceSettingsPanel::showChannels (Side& side)
     std::vector<TickList::Row> rows;
 
     for (int first = 0; first < names.size(); first += channelsPerPair)
-        rows.push_back ({ names.joinIntoString (" + ", first, channelsPerPair), active[first] || active[first + 1] });
+        rows.push_back ({ namePair (names[first], names[first + 1]), active[first] || active[first + 1] });
 
     side.channelList.setRows (std::move (rows));
 

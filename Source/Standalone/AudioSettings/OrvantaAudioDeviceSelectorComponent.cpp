@@ -84,6 +84,9 @@ void OrvantaAudioDeviceSelectorComponent::showMidiInputs()
         rows.push_back ({ input.name, manager.isMidiInputDeviceEnabled (input.identifier) });
 
     midiList.setRows (std::move (rows));
+
+    // Beside an empty list there is room for only a sliver of the caption.
+    midiList.caption.setAlpha (midiInputs.isEmpty() ? 0.0f : 1.0f);
 }
 
 void OrvantaAudioDeviceSelectorComponent::toggleMidiInput (int index)

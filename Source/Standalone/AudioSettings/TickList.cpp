@@ -10,6 +10,7 @@ TickList::TickList (const juce::String& textWhenEmpty) : emptyText (textWhenEmpt
     setModel (this);
     setOutlineThickness (1);
     setColour (backgroundColourId, palette::panel);
+    setColour (juce::ToggleButton::tickColourId, palette::lightText);
 }
 
 void TickList::setRows (std::vector<Row> newRows)

@@ -1,0 +1,177 @@
+// The built program on JACK's dummy driver, measured from outside. The times include starting xdotool, and up to two
+// periods of 10.7 ms.
+
+#include "EndToEnd/Driver/Application.h"
+#include "EndToEnd/Tone.h"
+
+#include <benchmark/benchmark.h>
+#include <jack/jack.h>
+
+namespace orvanta::test
+{
+namespace
+{
+
+double getSeconds()
+{
+    return juce::Time::getMillisecondCounterHiRes() / 1000;
+}
+
+/** A JACK client that connects to the program as soon as that is there, and notes when its sound sets in. */
+class Listener : private juce::Thread
+{
+public:
+    Listener() : Thread ("Listener")
+    {
+        jack_set_process_callback (client, process, this);
+        jack_activate (client);
+        startThread();
+    }
+
+    ~Listener() override
+    {
+        stopThread (patienceMs);
+        jack_client_close (client);
+    }
+
+    /** Waits for silence; the sound that follows is the one that counts. */
+    void waitForSilence() const
+    {
+        waitFor ("silence", [this] { return soundStart == 0; });
+    }
+
+    double waitForSound() const
+    {
+        waitFor ("sound", [this] { return soundStart != 0; });
+        return soundStart;
+    }
+
+private:
+    static int process (jack_nframes_t size, void* self)
+    {
+        auto& listener = *static_cast<Listener*> (self);
+        const auto* samples = static_cast<const float*> (jack_port_get_buffer (listener.port, size));
+
+        if (std::all_of (samples, samples + size, [] (float sample) { return sample == 0; }))
+            listener.soundStart = 0;
+        else if (listener.soundStart == 0)
+            listener.soundStart = getSeconds();
+
+        return 0;
+    }
+
+    void run() override
+    {
+        // The program's own connection shows that its port is ready for another.
+        for (; ! threadShouldExit(); wait (2))
+            if (auto* source = jack_port_by_name (client, JackServer::programPort))
+                if (jack_port_connected (source) > 0 && jack_port_connected (port) == 0)
+                    jack_connect (client, JackServer::programPort, jack_port_name (port));
+    }
+
+    jack_client_t* const client = jack_client_open ("Listener", JackNoStartServer, nullptr);
+    jack_port_t* const port = jack_port_register (client, "in", JACK_DEFAULT_AUDIO_TYPE, JackPortIsInput, 0);
+    std::atomic<double> soundStart { 0 };
+};
+
+/** A sine behind a panel of 16 knobs and a keyboard. */
+juce::File writeInstrument (const TempFolder& folder, const juce::String& pitch)
+{
+    juce::String widgets = "keyboard bounds(10, 120, 380, 70)";
+
+    for (int i = 0; i < 16; ++i)
+        widgets << "\nrslider bounds(" << i % 8 * 50 << ", " << i / 8 * 55 << ", 50, 50), channel(\"knob" << i << "\")";
+
+    return folder.write ("tone.csd", Tone { .widgets = widgets, .pitch = pitch }.toText());
+}
+
+juce::File getProcessFolder (const Application& app)
+{
+    return juce::File ("/proc").getChildFile (juce::String (app.getPid()));
+}
+
+double getCpuSeconds (const Application& app)
+{
+    double nanoseconds = 0;
+
+    for (const auto& thread :
+         getProcessFolder (app).getChildFile ("task").findChildFiles (juce::File::findDirectories, false))
+        nanoseconds += run ({ "cat", thread.getChildFile ("schedstat").getFullPathName() }).getDoubleValue();
+
+    return nanoseconds / 1e9;
+}
+
+double getResidentMegabytes (const Application& app)
+{
+    const auto status = run ({ "cat", getProcessFolder (app).getChildFile ("status").getFullPathName() });
+    return status.fromFirstOccurrenceOf ("VmRSS:", false, false).trim().getDoubleValue() / 1024;
+}
+
+/** The aim is 500 ms. */
+void StartToFirstSound (benchmark::State& state)
+{
+    const JackServer jack;
+    const Listener listener;
+    const TempFolder folder;
+    const auto file = writeInstrument (folder, "440");
+
+    for (auto _ : state)
+    {
+        listener.waitForSilence();
+        const auto start = getSeconds();
+        Application app (file, "Tone");
+        state.SetIterationTime (listener.waitForSound() - start);
+        app.quit();
+    }
+}
+
+/** From Ctrl+S on a text that turns silence into a tone. The aim is 100 ms. */
+void SaveToSound (benchmark::State& state)
+{
+    const JackServer jack;
+    const Listener listener;
+    const TempFolder folder;
+    const auto file = writeInstrument (folder, "440 *0");
+
+    Application app;
+    app.open (file, "Tone");
+    const auto editor = app.openSourceEditor();
+    editor.press ("ctrl+Home " + juce::String::repeatedString ("Down ", Tone::pitchLine + 16) + "End");
+
+    for (auto _ : state)
+    {
+        editor.press ("BackSpace 1");
+        const auto start = getSeconds();
+        xdotool ("key --delay 0 ctrl+s");
+        state.SetIterationTime (listener.waitForSound() - start);
+
+        editor.press ("BackSpace 0 ctrl+s");
+        listener.waitForSilence();
+    }
+
+    state.counters["resident_MB_with_editor"] = getResidentMegabytes (app);
+}
+
+/** The aims are 3 % of a core and 100 MB. The figure includes Csound's own work on one sine. */
+void IdleWindow (benchmark::State& state)
+{
+    const JackServer jack;
+    const TempFolder folder;
+    const Application app (writeInstrument (folder, "440"), "Tone");
+    jack.waitForPitch (440);
+
+    const auto start = getSeconds(), cpuAtStart = getCpuSeconds (app);
+
+    for (auto _ : state)
+        juce::Thread::sleep (1000);
+
+    state.counters["percent_of_a_core"] = 100 * (getCpuSeconds (app) - cpuAtStart) / (getSeconds() - start);
+    state.counters["resident_MB"] = getResidentMegabytes (app);
+}
+
+BENCHMARK (StartToFirstSound)->UseManualTime()->Iterations (5)->Unit (benchmark::kMillisecond);
+BENCHMARK (SaveToSound)->UseManualTime()->Iterations (10)->Unit (benchmark::kMillisecond);
+BENCHMARK (IdleWindow)->Iterations (4)->Unit (benchmark::kSecond);
+
+} // namespace
+} // namespace orvanta::test
