@@ -101,10 +101,16 @@ double getCpuSeconds (const Application& app)
     return nanoseconds / 1e9;
 }
 
-double getResidentMegabytes (const Application& app)
+/** Every client of a JACK server maps its 100 MB of port buffers, which count as shared memory. */
+void countMemory (benchmark::State& state, const Application& app)
 {
     const auto status = run ({ "cat", getProcessFolder (app).getChildFile ("status").getFullPathName() });
-    return status.fromFirstOccurrenceOf ("VmRSS:", false, false).trim().getDoubleValue() / 1024;
+
+    const auto getMegabytes = [&] (const char* field)
+    { return status.fromFirstOccurrenceOf (field, false, false).trim().getDoubleValue() / 1024; };
+
+    state.counters["resident_MB"] = getMegabytes ("RssAnon:") + getMegabytes ("RssFile:");
+    state.counters["shared_with_JACK_and_X_MB"] = getMegabytes ("RssShmem:");
 }
 
 /** The aim is 500 ms. */
@@ -149,7 +155,7 @@ void SaveToSound (benchmark::State& state)
         listener.waitForSilence();
     }
 
-    state.counters["resident_MB_with_editor"] = getResidentMegabytes (app);
+    countMemory (state, app);
 }
 
 /** The aims are 3 % of a core and 100 MB. The figure includes Csound's own work on one sine. */
@@ -166,7 +172,7 @@ void IdleWindow (benchmark::State& state)
         juce::Thread::sleep (1000);
 
     state.counters["percent_of_a_core"] = 100 * (getCpuSeconds (app) - cpuAtStart) / (getSeconds() - start);
-    state.counters["resident_MB"] = getResidentMegabytes (app);
+    countMemory (state, app);
 }
 
 BENCHMARK (StartToFirstSound)->UseManualTime()->Iterations (5)->Unit (benchmark::kMillisecond);

@@ -23,13 +23,40 @@ AudioDevices::~AudioDevices()
 juce::Result AudioDevices::open (int numInputs, int numOutputs)
 {
     const auto setup = appProperties->getUserSettings()->getXmlValue (SettingKeys::audioSetup);
-    const auto error = manager.initialise (numInputs, numOutputs, setup.get(), false);
     hasReadSetup = true;
+
+    if (setup == nullptr && openDefaultDevices (numInputs, numOutputs))
+        return juce::Result::ok();
+
+    const auto error = manager.initialise (numInputs, numOutputs, setup.get(), false);
 
     if (manager.getCurrentAudioDevice() != nullptr)
         return juce::Result::ok();
 
     return juce::Result::fail ("no audio device is open. " + error);
+}
+
+/** The manager's own search opens each device once more to compare their rates, which takes JACK 60 ms a time. */
+bool AudioDevices::openDefaultDevices (int numInputs, int numOutputs)
+{
+    // With no channels, this only picks a driver type that has devices.
+    manager.initialise (0, 0, nullptr, false);
+    const auto* type = manager.getCurrentDeviceTypeObject();
+
+    if (type == nullptr)
+        return false;
+
+    const auto getDefaultName = [type] (bool isInput)
+    { return type->getDeviceNames (isInput)[type->getDefaultDeviceIndex (isInput)]; };
+
+    juce::AudioDeviceManager::AudioDeviceSetup setup;
+    setup.inputDeviceName = getDefaultName (true);
+    setup.outputDeviceName = getDefaultName (false);
+    setup.inputChannels.setRange (0, numInputs, true);
+    setup.outputChannels.setRange (0, numOutputs, true);
+    setup.useDefaultInputChannels = setup.useDefaultOutputChannels = false;
+
+    return manager.setAudioDeviceSetup (setup, false).isEmpty() && manager.getCurrentAudioDevice() != nullptr;
 }
 
 juce::Result AudioDevices::play (juce::AudioProcessor& processor)

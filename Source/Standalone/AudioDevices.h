@@ -30,6 +30,8 @@ public:
     juce::AudioProcessorPlayer player;
 
 private:
+    bool openDefaultDevices (int numInputs, int numOutputs);
+
     bool hasReadSetup = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AudioDevices)

@@ -67,6 +67,10 @@ TEST_F (AudioSettings, AChosenPairOfChannelsOrNoDeviceOutlastsTheDialog)
         });
 
     EXPECT_EQ (window.devices.manager.getCurrentAudioDevice(), nullptr);
+
+    inDialog ([] (juce::Component& selector)
+              { findControl<juce::ComboBox> (selector, "output:").setText ("system", juce::sendNotificationSync); });
+    jack.waitForPitch (440);
 }
 
 TEST_F (AudioSettings, ADeviceThatCannotBeOpenedIsReportedAndTheDialogStays)

@@ -180,7 +180,8 @@ void AudioDeviceSettingsPanel::chooseDevice (Side& side)
                 if (changed == &side || ! type.hasSeparateInputsAndOutputs())
                 {
                     setup.*changed->deviceName = name;
-                    setup.*changed->useDefaultChannels = true;
+                    setup.*changed->channels = juce::BigInteger().setRange (0, changed->numChannels, true);
+                    setup.*changed->useDefaultChannels = false;
                 }
             }
         });
