@@ -207,6 +207,11 @@ TEST_F (Program, ThePanelHasTheKeyboardAfterDialogsAndClosingAsksAboutUnsavedTex
     Window ("Audio Settings").waitUntilActive().pressToClose ("Escape");
     expectKeysToReachThePanel();
 
+    const auto id = app.window.getId();
+    app.chooseOption ({ "Preferences", "Always on Top" });
+    waitFor ("the window that replaces it", [&] { return app.window.getId() != id; });
+    expectKeysToReachThePanel();
+
     app.openSourceEditor().type ("; unsaved\n");
     app.window.close();
     app.answer ("Cancel");

@@ -122,6 +122,17 @@ TEST_F (Studio, OnlyThePreferenceKeepsTheWindowOnTop)
     EXPECT_FALSE (window.isAlwaysOnTop());
 }
 
+TEST_F (Studio, DancesUntilItIsToldToStop)
+{
+    const auto start = window.getX();
+    choose ({ "Orvanta Dance" });
+    EXPECT_TRUE (waitUntil ([&] { return window.getX() > start + 20; }));
+    EXPECT_TRUE (waitUntil ([&] { return window.getX() < start + 10; }));
+
+    choose ({ "Orvanta Dance" });
+    EXPECT_FALSE (isTicked ({ "Orvanta Dance" }));
+}
+
 TEST_F (Studio, TheMenuOffersRecentFilesAndTheInnermostExampleFolders)
 {
     for (const auto* name : { "Examples/loose.csd", "Examples/A/hidden.csd", "Examples/A/B/two.csd",

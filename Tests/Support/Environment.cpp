@@ -67,6 +67,13 @@ void Environment::resetSettings()
 
 void Environment::startDisplay()
 {
+    // Asking about a window that has just gone is an error, on which Xlib would end the process. JUCE prevents that
+    // only in an application.
+    using ErrorHandler = int (*) (void*, void*);
+
+    if (auto* setHandler = ::dlsym (::dlopen ("libX11.so.6", RTLD_LAZY), "XSetErrorHandler"))
+        reinterpret_cast<ErrorHandler (*) (ErrorHandler)> (setHandler) ([] (void*, void*) { return 0; });
+
     // The server picks a free number and prints it when it is ready.
     const auto number = home[".display"];
     server.emplace (juce::StringArray { "sh", "-c",

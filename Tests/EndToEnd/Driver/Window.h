@@ -34,6 +34,9 @@ public:
 
     juce::Rectangle<int> getBounds() const;
 
+    /** The X server's number for it. */
+    juce::String getId() const;
+
     /** Brings it to the front and gives it the keyboard, unless it has that. */
     const Window& activate() const;
 
@@ -63,7 +66,6 @@ public:
 
 private:
     juce::String findId() const;
-    juce::String getId() const;
 };
 
 } // namespace orvanta::test
