@@ -212,6 +212,11 @@ int OrvantaPluginAudioProcessor::performEntireScore()
     return 1;
 }
 
+void OrvantaPluginAudioProcessor::exchangeSoon()
+{
+    performance->exchangeSoon();
+}
+
 void OrvantaPluginAudioProcessor::setMuted (bool shouldBeMuted)
 {
     muted = shouldBeMuted;

@@ -147,6 +147,9 @@ public:
 
     OrvantaMessageQueue messageQueue;
 
+    /** Has the queue drained at the next k-cycle, without waiting for the exchange that is due. */
+    void exchangeSoon();
+
     /** These reach Csound at once, but wait for the current audio block: not for the audio thread. */
     void setChannel (const juce::String& name, double value);
     double getChannel (const juce::String& name) const;

@@ -85,6 +85,12 @@ void Performance::start (const CsoundEngine::Setup& setup)
         runOnOwnThread();
 }
 
+void Performance::exchangeSoon()
+{
+    const juce::ScopedLock running (engineLock);
+    exchangeCounter = std::numeric_limits<juce::int64>::max();
+}
+
 void Performance::setOscSetup (const OscSetup& setup)
 {
     const juce::ScopedLock compiling (compileLock);

@@ -43,6 +43,9 @@ public:
     /** The exchange runs every (rate + 2) k-cycles of a host-driven performance. */
     void setGuiRefreshRate (int rate) { guiRefreshRate = rate; }
 
+    /** Brings the next exchange forward to the next k-cycle. */
+    void exchangeSoon();
+
     /** Starts, replaces or ends the OSC link. */
     void setOscSetup (const OscSetup& setup);
 

@@ -94,11 +94,9 @@ void OrvantaPluginAudioProcessor::setStateInformation (const void* data, int siz
 
     const juce::ScopedLock compiling (performance->getCompileLock());
 
-    for (int i = 0; i < getNumInteractiveDescriptors(); ++i)
-    {
-        const auto value = state->getDoubleAttribute (platform::encodeXmlName (widgets->getChannel (i)));
-        widgets->setValue (i, (float) value, messageQueue);
-    }
+    widgets->restoreValues ([&] (const juce::String& channel)
+                            { return (float) state->getDoubleAttribute (platform::encodeXmlName (channel)); },
+                            messageQueue);
 
     for (int i = 0; i < state->getNumAttributes(); ++i)
     {

@@ -27,6 +27,9 @@ struct WidgetChanges
     std::vector<Value> values;
 
     std::vector<Properties> interactive, layout;
+
+    /** The values are those of a restored state: a snapshot that one of them names is not to be loaded over them. */
+    bool restoresState = false;
 };
 
 /** The latest position of a MIDI controller. */

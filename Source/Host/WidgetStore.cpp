@@ -1,7 +1,7 @@
 #include "Host/WidgetStore.h"
 
 #include "Language/IdentArray.h"
-#include "Platform/Files.h"
+#include "Language/ListedFiles.h"
 #include "Platform/Numbers.h"
 
 namespace orvanta
@@ -15,19 +15,9 @@ using Widget = WidgetStore::Widget;
 /** What a combo box shows. A plugin needs to know that even if its panel is never opened. */
 juce::StringArray findItems (const OrvantaGUIClass& comboBox, const juce::File& instrumentFolder)
 {
-    const auto pattern = comboBox.getStringProp (ids::filetype);
-
-    if (pattern.isEmpty())
-        return comboBox.getStringArrayProp (ids::text);
-
-    const auto folder = comboBox.getStringProp (ids::workingdir);
-    juce::StringArray items;
-
-    for (const auto& file :
-         platform::listFolder (juce::File::isAbsolutePath (folder) ? folder : instrumentFolder, pattern))
-        items.add (pattern.contains ("snaps") ? file.getFileNameWithoutExtension() : file.getFileName());
-
-    return items;
+    return comboBox.getStringProp (ids::filetype).isEmpty()
+               ? comboBox.getStringArrayProp (ids::text)
+               : listFileItems (getListedFolder (comboBox, instrumentFolder), comboBox.getStringProp (ids::filetype));
 }
 
 template <typename GetValue>
@@ -250,6 +240,20 @@ void WidgetStore::setValue (int index, float value, OrvantaMessageQueue& queue)
     markChanged ((size_t) index);
 }
 
+void WidgetStore::restoreValues (const std::function<float (const juce::String&)>& valueFor, OrvantaMessageQueue& queue)
+{
+    std::vector<float> values;
+
+    for (int i = 0; i < size (List::interactive); ++i)
+        values.push_back (valueFor (getChannel (i)));
+
+    const juce::ScopedLock sl (lock);
+    hasRestoredValues = true;
+
+    for (size_t i = 0; i < values.size(); ++i)
+        setValue ((int) i, values[i], queue);
+}
+
 juce::StringArray WidgetStore::getItems (int index) const
 {
     const juce::ScopedLock sl (lock);
@@ -275,6 +279,7 @@ WidgetChanges WidgetStore::takeChanges()
 {
     const juce::ScopedLock sl (lock);
     WidgetChanges changes;
+    changes.restoresState = std::exchange (hasRestoredValues, false);
 
     const auto takeMessages = [this] (List list, size_t index, std::vector<WidgetChanges::Properties>& taken)
     {

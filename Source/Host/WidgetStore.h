@@ -72,6 +72,9 @@ public:
     juce::StringArray getItems (int index) const;
     void setItems (int index, const juce::StringArray& items);
 
+    /** Sets every value, in one step, to what the function gives for its channel. */
+    void restoreValues (const std::function<float (const juce::String&)>& valueFor, OrvantaMessageQueue& queue);
+
     WidgetChanges takeChanges();
 
     /** Runs the drain and then reads the channels back, as one step: no value can be set in between, only to be
@@ -119,7 +122,7 @@ private:
     std::vector<Parameter> parameters;
     std::vector<IdentifierLink> identifierLinks;
     std::vector<size_t> changedControlIndices;
-    bool layoutHasMessages = false;
+    bool layoutHasMessages = false, hasRestoredValues = false;
 };
 
 } // namespace orvanta

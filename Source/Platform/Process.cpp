@@ -1,6 +1,7 @@
 #include "Platform/Process.h"
 
 #include <sys/prctl.h>
+#include <dlfcn.h>
 
 #include <cerrno>
 #include <csignal>
@@ -8,6 +9,24 @@
 
 namespace orvanta::platform
 {
+
+namespace
+{
+
+// Noted while the library loads: the name may be relative, and the working folder may change afterwards.
+const juce::File loadedLibrary = []
+{
+    Dl_info info {};
+    ::dladdr (reinterpret_cast<void*> (&getLoadedLibraryFile), &info);
+    return juce::File::getCurrentWorkingDirectory().getChildFile (juce::String::fromUTF8 (info.dli_fname));
+}();
+
+} // namespace
+
+juce::File getLoadedLibraryFile()
+{
+    return loadedLibrary;
+}
 
 juce::String getExecutableName()
 {

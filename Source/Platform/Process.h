@@ -21,6 +21,9 @@ juce::File getExecutableFolder();
 /** Call it first in main(). JUCE's web browser is this same program, started again as a child process. */
 void prepareForBuiltInBrowser (int argc, const char* argv[]);
 
+/** The shared library that holds this code, by the name under which it was loaded. */
+juce::File getLoadedLibraryFile();
+
 /** An environment variable's value; empty if it is not set. */
 juce::String getEnvironmentVariable (const juce::String& name);
 

@@ -195,13 +195,9 @@ private:
     /** Makes a relative name in the descriptor absolute, within the instrument's folder. An empty one stays. */
     void resolveFile (OrvantaGUIClass&, const juce::Identifier& property = OrvantaIDs::file) const;
 
-    /** Where a combo box lists its files and a file button saves its snapshots: the descriptor's working folder if
-        that is absolute, else the instrument's.
-    */
     juce::File getListedFolder (const OrvantaGUIClass&) const;
 
     void saveNumberedSnapshot (const OrvantaGUIClass& fileButton);
-    void restoreParametersFromPresets (const juce::File& file);
     void refreshDiskReadingGUIControls();
     void publishItems (const OrvantaComboBox&);
 
@@ -219,7 +215,6 @@ private:
     void applyProperties (std::vector<WidgetChanges::Properties>&, const juce::OwnedArray<juce::Component>& widgets);
 
     void showConsoleText();
-    void followControllers();
 
     //==============================================================================
     OrvantaPluginAudioProcessor& instrument;
@@ -242,7 +237,7 @@ private:
 
     juce::Colour formColour, fontColour;
     juce::String authorText;
-    bool showScrollbars = true, paintedAsCompiled = true;
+    bool showScrollbars = true, paintedAsCompiled = true, isRestoringState = false;
 
     std::unique_ptr<InfoWindow> infoWindow;
     FileDialog fileDialog;

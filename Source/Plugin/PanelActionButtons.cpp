@@ -108,7 +108,7 @@ void OrvantaPluginAudioProcessorEditor::chooseFileFor (const OrvantaGUIClass& fi
     const auto mode = fileButton.getStringProp (OrvantaIDs::mode);
     const auto pattern = fileButton.getStringProp (OrvantaIDs::filetype);
 
-    if (snapshot::isSnapshotWidget (fileButton))
+    if (isSnapshotWidget (fileButton))
     {
         if (mode.equalsIgnoreCase ("snapshot"))
             return saveNumberedSnapshot (fileButton);

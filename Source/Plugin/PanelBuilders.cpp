@@ -1,4 +1,5 @@
 #include "Language/OrvantaUtils.h"
+#include "Plugin/InitialText.h"
 #include "Plugin/OrvantaPluginAudioProcessorEditor.h"
 #include "Widgets/OrvantaButton.h"
 #include "Widgets/OrvantaCheckbox.h"
@@ -161,15 +162,11 @@ void OrvantaPluginAudioProcessorEditor::InsertTextEditor (OrvantaGUIClass& descr
     widget.editor.setLookAndFeel (&panelLook);
     widget.addChangeListener (this);
 
-    if (widget.channel.isEmpty())
-        return;
-
-    // Opening a plugin's panel again must not replace what the user entered before.
-    if (const auto entered = instrument.isGuest() ? instrument.getStringChannel (widget.channel) : juce::String();
-        entered.isNotEmpty())
+    // A plugin has sent its text when it was loaded, and the user may have entered another since.
+    if (! instrument.isGuest())
+        sendInitialText (instrument, descriptor);
+    else if (const auto entered = instrument.getStringChannel (widget.channel); entered.isNotEmpty())
         widget.editor.setText (entered, false);
-    else if (const auto text = descriptor.getStringProp (OrvantaIDs::text); text.isNotEmpty())
-        instrument.messageQueue.addOutgoingChannelMessageToQueue (widget.channel, text, OrvantaIDs::stringchannel);
 }
 
 void OrvantaPluginAudioProcessorEditor::InsertMIDIKeyboard (OrvantaGUIClass& descriptor)

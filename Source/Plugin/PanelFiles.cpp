@@ -1,3 +1,4 @@
+#include "Language/ListedFiles.h"
 #include "Platform/Files.h"
 #include "Plugin/OrvantaPluginAudioProcessorEditor.h"
 #include "Plugin/Snapshot.h"
@@ -35,8 +36,7 @@ void OrvantaPluginAudioProcessorEditor::resolveFile (OrvantaGUIClass& descriptor
 
 juce::File OrvantaPluginAudioProcessorEditor::getListedFolder (const OrvantaGUIClass& descriptor) const
 {
-    const auto folder = descriptor.getStringProp (OrvantaIDs::workingdir);
-    return juce::File::isAbsolutePath (folder) ? juce::File (folder) : getInstrumentFolder();
+    return orvanta::getListedFolder (descriptor, getInstrumentFolder());
 }
 
 //==============================================================================
@@ -55,12 +55,6 @@ void OrvantaPluginAudioProcessorEditor::savePresetsFromParameters (const juce::F
 {
     report (platform::writeTextFile (file, snapshot::capture (instrument).toString()));
     refreshDiskReadingGUIControls();
-}
-
-void OrvantaPluginAudioProcessorEditor::restoreParametersFromPresets (const juce::File& file)
-{
-    if (const auto values = juce::parseXML (file))
-        snapshot::apply (*values, instrument);
 }
 
 void OrvantaPluginAudioProcessorEditor::refreshDiskReadingGUIControls()

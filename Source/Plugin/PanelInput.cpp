@@ -88,9 +88,8 @@ void OrvantaPluginAudioProcessorEditor::comboBoxChanged (juce::ComboBox* box)
     if (! noteState (*box) || ! descriptor)
         return;
 
-    if (snapshot::isSnapshotWidget (*descriptor) && box->getSelectedId() > 0)
-        restoreParametersFromPresets (
-            getListedFolder (*descriptor).getChildFile ("./" + box->getText() + snapshot::extension));
+    if (isSnapshotWidget (*descriptor))
+        snapshot::load (instrument, getIndexOf (widget), box->getSelectedId());
 
     instrument.setParameterNotifyingHost (getIndexOf (widget), (float) box->getSelectedId());
 }

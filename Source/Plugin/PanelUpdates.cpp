@@ -1,4 +1,5 @@
 #include "Platform/Numbers.h"
+#include "Plugin/MidiControllers.h"
 #include "Plugin/OrvantaPluginAudioProcessorEditor.h"
 #include "Widgets/OrvantaButton.h"
 #include "Widgets/OrvantaCheckbox.h"
@@ -8,21 +9,6 @@
 
 namespace orvanta
 {
-namespace
-{
-
-/** A controller's travel spans the widget's range. A widget without one is off only at the very bottom. */
-float getValueForController (const OrvantaGUIClass& descriptor, int position)
-{
-    if (! descriptor.properties.contains (OrvantaIDs::max))
-        return position == 0 ? 0.0f : 1.0f;
-
-    const auto min =
-        descriptor.properties.contains (OrvantaIDs::min) ? descriptor.getDoubleProp (OrvantaIDs::min) : 0.0;
-    return (float) std::lerp (min, descriptor.getDoubleProp (OrvantaIDs::max), position / 127.0);
-}
-
-} // namespace
 
 void OrvantaPluginAudioProcessorEditor::updateGUIControls()
 {
@@ -34,13 +20,18 @@ void OrvantaPluginAudioProcessorEditor::updateGUIControls()
     auto changes = instrument.takeWidgetChanges();
 
     for (const auto& [index, value] : changes.values)
+    {
+        const juce::ScopedValueSetter restoring (isRestoringState, changes.restoresState);
         showValue (index, value);
+    }
 
     applyProperties (changes.interactive, comps);
     applyProperties (changes.layout, layoutComps);
     showConsoleText();
     updateRecordButtons();
-    followControllers();
+
+    for (const auto& [index, value] : applyControllerMoves (instrument))
+        showValue (index, value);
 
     if (paintedAsCompiled != instrument.compiledOk())
         repaint();
@@ -82,7 +73,7 @@ void OrvantaPluginAudioProcessorEditor::showComboBoxValue (int index, float valu
     auto& widget = *static_cast<OrvantaComboBox*> (comps[index]);
 
     // Whoever chooses a snapshot wants it loaded.
-    if (widget.getItemList().listsSnapshots())
+    if (widget.getItemList().listsSnapshots() && ! isRestoringState)
         return widget.setValue (value, juce::sendNotificationSync);
 
     const auto shownId = widget.combo.getSelectedId();
@@ -139,31 +130,6 @@ void OrvantaPluginAudioProcessorEditor::showConsoleText()
     {
         console->editor.setText (text, false);
         console->editor.moveCaretToEnd();
-    }
-}
-
-void OrvantaPluginAudioProcessorEditor::followControllers()
-{
-    const auto moves = instrument.takeMovedControllers();
-
-    for (int index = 0; ! moves.empty() && index < comps.size(); ++index)
-    {
-        const auto descriptor = instrument.getInteractiveDescriptor (index);
-
-        for (const auto& move : moves)
-        {
-            if (descriptor.getNumProp (OrvantaIDs::midichan) != (float) move.channel
-                || descriptor.getNumProp (OrvantaIDs::midictrl) != (float) move.controller)
-                continue;
-
-            const auto value = getValueForController (descriptor, move.value);
-            instrument.setParameterNotifyingHost (index, value);
-            showValue (index, value);
-
-            // At once, not only at the next exchange: the controller has waited for one already.
-            if (descriptor.getStringProp (OrvantaIDs::channeltype) != OrvantaIDs::stringchannel)
-                instrument.setChannel (descriptor.getStringProp (OrvantaIDs::channel), value);
-        }
     }
 }
 

@@ -13,12 +13,19 @@ juce::String attributeFor (const OrvantaGUIClass& descriptor)
     return platform::encodeXmlName (descriptor.getStringProp (OrvantaIDs::channel));
 }
 
-} // namespace
-
-bool isSnapshotWidget (const OrvantaGUIClass& descriptor)
+void restoreParametersFromPresets (const juce::XmlElement& values, OrvantaPluginAudioProcessor& instrument)
 {
-    return descriptor.getStringProp (OrvantaIDs::filetype).contains ("snaps");
+    const auto instrumentName = instrument.getCsdFile().getFileNameWithoutExtension();
+
+    if (! platform::decodeXmlName (values.getTagName()).equalsIgnoreCase (instrumentName))
+        return;
+
+    for (int i = 0; i < instrument.getNumParameters(); ++i)
+        if (const auto descriptor = instrument.getInteractiveDescriptor (i); ! isSnapshotWidget (descriptor))
+            instrument.setParameterNotifyingHost (i, (float) values.getDoubleAttribute (attributeFor (descriptor)));
 }
+
+} // namespace
 
 juce::XmlElement capture (OrvantaPluginAudioProcessor& instrument)
 {
@@ -30,16 +37,15 @@ juce::XmlElement capture (OrvantaPluginAudioProcessor& instrument)
     return values;
 }
 
-void apply (const juce::XmlElement& values, OrvantaPluginAudioProcessor& instrument)
+void load (OrvantaPluginAudioProcessor& instrument, int comboBoxIndex, int item)
 {
-    const auto instrumentName = instrument.getCsdFile().getFileNameWithoutExtension();
+    const auto names = instrument.getComboBoxItems (comboBoxIndex);
+    const auto folder = getListedFolder (instrument.getInteractiveDescriptor (comboBoxIndex),
+                                         instrument.getCsdFile().getParentDirectory());
 
-    if (! platform::decodeXmlName (values.getTagName()).equalsIgnoreCase (instrumentName))
-        return;
-
-    for (int i = 0; i < instrument.getNumParameters(); ++i)
-        if (const auto descriptor = instrument.getInteractiveDescriptor (i); ! isSnapshotWidget (descriptor))
-            instrument.setParameterNotifyingHost (i, (float) values.getDoubleAttribute (attributeFor (descriptor)));
+    if (item >= 1 && item <= names.size())
+        if (const auto values = juce::parseXML (folder.getChildFile ("./" + names[item - 1] + extension)))
+            restoreParametersFromPresets (*values, instrument);
 }
 
 std::optional<juce::File> findFreeFile (const juce::File& folder, const juce::String& instrumentName)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Host/OrvantaPluginAudioProcessor.h"
+#include "Language/ListedFiles.h"
 
 /** Snapshot files: the values of all interactive widgets, as the attributes of an XML element that is named after
     the instrument.
@@ -10,15 +11,12 @@ namespace orvanta::snapshot
 
 inline constexpr const char* extension = ".snaps";
 
-/** Whether a file button or a combo box deals in snapshots. */
-bool isSnapshotWidget (const OrvantaGUIClass& descriptor);
-
 juce::XmlElement capture (OrvantaPluginAudioProcessor& instrument);
 
-/** Sets every parameter but the snapshot lists' own; one that the snapshot lacks becomes 0. A snapshot of another
-    instrument changes nothing.
+/** Loads the file that a combo box lists as that item, counting from 1. This sets every parameter but the snapshot
+    lists' own; one that the file lacks becomes 0. A damaged file, or another instrument's, changes nothing.
 */
-void apply (const juce::XmlElement& values, OrvantaPluginAudioProcessor& instrument);
+void load (OrvantaPluginAudioProcessor& instrument, int comboBoxIndex, int item);
 
 /** The first of NAME_0.snaps to NAME_99.snaps that the folder does not hold, in any case. */
 std::optional<juce::File> findFreeFile (const juce::File& folder, const juce::String& instrumentName);

@@ -14,16 +14,7 @@ ItemList::ItemList (const OrvantaGUIClass& descriptor)
 
 juce::StringArray ItemList::read() const
 {
-    if (! listsFiles())
-        return texts;
-
-    juce::StringArray names;
-
-    if (folder.isDirectory())
-        for (const auto& file : platform::listFolder (folder, pattern))
-            names.add (listsSnapshots() ? file.getFileNameWithoutExtension() : file.getFileName());
-
-    return names;
+    return listsFiles() ? listFileItems (folder, pattern) : texts;
 }
 
 } // namespace orvanta

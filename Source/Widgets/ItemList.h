@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Language/OrvantaGUIClass.h"
+#include "Language/ListedFiles.h"
 
 namespace orvanta
 {
@@ -14,7 +14,7 @@ public:
     explicit ItemList (const OrvantaGUIClass& descriptor);
 
     bool listsFiles() const { return pattern.isNotEmpty(); }
-    bool listsSnapshots() const { return pattern.contains ("snaps"); }
+    bool listsSnapshots() const { return isSnapshotPattern (pattern); }
 
     /** Invalid if the descriptor names none. */
     const juce::File& getFolder() const { return folder; }

@@ -1,0 +1,167 @@
+#include "Plugin/PanelRig.h"
+#include "PluginClient/ExportedPlugin.h"
+#include "Support/Testing.h"
+
+namespace orvanta
+{
+namespace
+{
+
+struct Exported : testing::Test
+{
+    void load (const juce::String& gui, const juce::String& orchestra = {}, const juce::String& score = {})
+    {
+        plugin.emplace (folder.write ("Pad.csd", test::PanelRig::makeText (gui, orchestra, score)));
+        plugin->prepareToPlay (48000, 256);
+    }
+
+    void playBlock (juce::MidiBuffer midi = {})
+    {
+        juce::AudioBuffer<float> audio (2, 256);
+        audio.clear();
+        plugin->processBlock (audio, midi);
+    }
+
+    bool playUntil (const std::function<bool()>& condition)
+    {
+        return test::waitUntil (
+            [&]
+            {
+                playBlock();
+                return condition();
+            });
+    }
+
+    bool hears (const char* channel, double value)
+    {
+        return playUntil ([&] { return std::abs (plugin->getInstrument().getChannel (channel) - value) < 1.0e-4; });
+    }
+
+    juce::AudioProcessorParameter& parameter (int index) { return *plugin->getParameters()[index]; }
+
+    test::TempFolder folder;
+    std::optional<ExportedPlugin> plugin;
+};
+
+using ExportedThreads = Exported;
+
+TEST_F (Exported, ParametersSpanEachWidgetsRangeOrItems)
+{
+    load (R"(hslider channel("pan"), range(-1, 1, 0.5)
+             numberbox channel("voices"), range(1, 8, 1, 1, 1)
+             checkbox channel("on")
+             combobox channel("wave"), items("Sine", "Saw", "Square"), value(3)
+             xypad channel("x", "y"), rangex(0, 10, 0), rangey(100, 200, 100)
+             hslider channel("flat"), range(5, 5, 5))");
+
+    EXPECT_EQ (parameter (0).getValue(), 0.75f);
+    EXPECT_EQ (parameter (3).getValue(), 1.0f);
+    EXPECT_EQ (parameter (6).getValue(), 0.0f);
+
+    const std::pair<const char*, double> expected[] = { { "pan", 0.2 }, { "voices", 5 }, { "on", 1 },  { "wave", 2 },
+                                                        { "x", 6 },     { "y", 160 },    { "flat", 5 } };
+
+    for (int index = 0; const auto& [channel, value] : expected)
+    {
+        EXPECT_EQ (parameter (index).getName (64), channel);
+        parameter (index++).setValue (0.6f);
+        EXPECT_TRUE (hears (channel, value)) << channel;
+    }
+
+    EXPECT_EQ (parameter (3).getCurrentValueAsText(), "Saw");
+}
+
+TEST_F (Exported, TextsSnapshotsAndControllersNeedNoOpenPanel)
+{
+    folder.write ("a.snaps", R"(<Pad gain="2" wave="2"/>)");
+    folder.write ("b.snaps", R"(<Pad gain="3" wave="2"/>)");
+    load (R"(hslider channel("gain"), range(0, 10, 1), midictrl(1, 7)
+             combobox channel("preset"), populate("*.snaps")
+             combobox channel("wave"), channeltype("string"), items("Sine", "Saw")
+             texteditor channel("entry"), text("hello"))");
+
+    EXPECT_TRUE (hears ("gain", 2));
+    EXPECT_EQ (plugin->getInstrument().getStringChannel ("wave"), "Saw");
+    EXPECT_EQ (plugin->getInstrument().getStringChannel ("entry"), "hello");
+
+    parameter (1).setValue (1);
+    EXPECT_TRUE (hears ("gain", 3));
+
+    playBlock (juce::MidiBuffer (juce::MidiMessage::controllerEvent (1, 7, 127)));
+    EXPECT_TRUE (hears ("gain", 10));
+}
+
+TEST_F (Exported, ARestoredStateIsNotOverwrittenByTheSnapshotThatItNames)
+{
+    folder.write ("a.snaps", R"(<Pad gain="2"/>)");
+    folder.write ("b.snaps", R"(<Pad gain="3"/>)");
+    const auto gui = R"(hslider channel("gain"), range(0, 10, 1)
+                        combobox channel("preset"), populate("*.snaps"))";
+
+    load (gui);
+    parameter (1).setValue (1);
+    ASSERT_TRUE (hears ("gain", 3));
+    parameter (0).setValue (0.9f);
+    juce::MemoryBlock state;
+    plugin->getStateInformation (state);
+
+    for (const bool withPanel : { false, true })
+    {
+        load (gui);
+        const std::unique_ptr<juce::Component> panel (withPanel ? plugin->createEditor() : nullptr);
+        plugin->setStateInformation (state.getData(), (int) state.getSize());
+        ASSERT_TRUE (hears ("gain", 9));
+
+        plugin->getInstrument().sendSynchronousChangeMessage();
+        EXPECT_NEAR (parameter (0).getValue(), 0.9, 1.0e-4) << withPanel;
+
+        if (withPanel)
+        {
+            EXPECT_NEAR (test::findComponent<juce::Slider> (*panel)->getValue(), 9, 1.0e-4);
+            EXPECT_EQ (test::findComponent<juce::ComboBox> (*panel)->getText(), "b");
+        }
+    }
+}
+
+TEST_F (ExportedThreads, TheHostMaySetParametersAndStateWhileAudioAndPanelRun)
+{
+    folder.write ("a.snaps", R"(<Pad gain="2"/>)");
+    load (R"(hslider channel("gain"), range(0, 10, 1)
+             hslider channel("meter"), range(0, 1, 0)
+             combobox channel("preset"), populate("*.snaps"))",
+          "instr 1\nkramp phasor 50\nchnset kramp, \"meter\"\nendin", "i1 0 z");
+
+    {
+        const auto repeat = [] (auto step)
+        {
+            return std::jthread (
+                [step] (const std::stop_token& stop)
+                {
+                    for (; ! stop.stop_requested(); juce::Thread::sleep (1))
+                        step();
+                });
+        };
+
+        const auto audio = repeat ([this] { playBlock(); });
+        const auto host = repeat (
+            [this]
+            {
+                juce::MemoryBlock state;
+                plugin->getStateInformation (state);
+                parameter (0).setValue (parameter (1).getValue());
+                plugin->setStateInformation (state.getData(), (int) state.getSize());
+            });
+
+        for (int i = 0; i < 10; ++i)
+        {
+            const std::unique_ptr<juce::Component> panel (i % 2 == 0 ? plugin->createEditor() : nullptr);
+            test::pumpMessages (30);
+        }
+    }
+
+    parameter (0).setValue (0.5f);
+    EXPECT_TRUE (hears ("gain", 5));
+}
+
+} // namespace
+} // namespace orvanta
