@@ -1,7 +1,7 @@
 #include "Platform/Process.h"
 
-#include <sys/prctl.h>
 #include <dlfcn.h>
+#include <sys/prctl.h>
 
 #include <cerrno>
 #include <csignal>

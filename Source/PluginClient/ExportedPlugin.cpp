@@ -20,7 +20,8 @@ ExportedPlugin::ExportedPlugin (const juce::File& csdFile)
     setLatencySamples (instrument.getLatencySamples());
 
     for (int i = 0; i < instrument.getNumLayoutDescriptors(); ++i)
-        if (const auto widget = instrument.getLayoutDescriptor (i); widget.getStringProp (OrvantaIDs::type) == OrvantaIDs::texteditor)
+        if (const auto widget = instrument.getLayoutDescriptor (i);
+            widget.getStringProp (OrvantaIDs::type) == OrvantaIDs::texteditor)
             sendInitialText (instrument, widget);
 
     for (int i = 0; i < instrument.getNumParameters(); ++i)

@@ -46,8 +46,8 @@ void WidgetParameter::setValue (float proportion)
 juce::String WidgetParameter::getText (float proportion, int maximumLength) const
 {
     const auto value = fromProportion (proportion);
-    const auto text = listsItems ? instrument.getComboBoxItems (index)[platform::truncateToInt (value - 1)]
-                                 : juce::String (value, 2);
+    const auto text =
+        listsItems ? instrument.getComboBoxItems (index)[platform::truncateToInt (value - 1)] : juce::String (value, 2);
     return text.substring (0, maximumLength);
 }
 

@@ -5,6 +5,7 @@
 #include "LookAndFeel/OrvantaLookAndFeel.h"
 #include "Standalone/AudioDevices.h"
 #include "Standalone/CsoundMessageConsole.h"
+#include "Standalone/Export/PluginExporter.h"
 #include "Standalone/StandaloneFileDialogue.h"
 
 namespace orvanta
@@ -182,6 +183,8 @@ private:
     void toggleAlwaysOnTop();
     void toggleBundledCsound();
     void showAbout();
+    void exportPlugin (PluginExporter::Type type, bool saveAs);
+    void batchProcess (PluginExporter::Type type, bool fromDirectory);
 
     //==============================================================================
     const Mode mode;

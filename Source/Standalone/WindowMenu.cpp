@@ -73,7 +73,21 @@ std::vector<Option> StandaloneFilterWindow::getOptions (Mode mode)
     if (mode == Mode::player)
         return { audioEnabled, audioSettings, separator };
 
+    using enum PluginExporter::Type;
+
     // clang-format off
+    const auto makeExports = [] (const char* text, bool saveAs)
+    {
+        return makeSubMenu (text, { { "Plugin Synth", [saveAs] (Window& w) { w.exportPlugin (synth, saveAs); } },
+                                    { "Plugin Effect", [saveAs] (Window& w) { w.exportPlugin (effect, saveAs); } } });
+    };
+
+    const auto makeBatches = [] (const char* text, bool ofFolder)
+    {
+        return makeSubMenu (text, { { "Effects", [ofFolder] (Window& w) { w.batchProcess (effect, ofFolder); } },
+                                    { "Synths", [ofFolder] (Window& w) { w.batchProcess (synth, ofFolder); } } });
+    };
+
     return {
         { "Open Orvanta Instrument | Ctrl+o", [] (Window& w) { w.openFile ({}); } },
         makeSubMenu ("Open recent file", offerFiles (listRecentFiles(), &juce::File::getFileName)),
@@ -87,6 +101,11 @@ std::vector<Option> StandaloneFilterWindow::getOptions (Mode mode)
         audioSettings,
         separator,
         { "Edit-mode", &Window::toggleEditModeFromMenu, [] (Window& w) { return w.processor->isGuiEnabled(); } },
+        separator,
+        makeExports ("Export...", false),
+        makeExports ("Export As...", true),
+        makeBatches ("Batch Convert (Multiple)", false),
+        makeBatches ("Batch Convert (Directory)", true),
         separator,
         { "Reload Instrument", &Window::reloadFile },
         separator,
@@ -188,6 +207,18 @@ void StandaloneFilterWindow::toggleBundledCsound()
     for (const auto& failure :
          useBundledCsound (platform::getExecutableFolder(), isOn (SettingKeys::usingOrvantaCsound)))
         OrvantaUtils::showMessage (failure, &mainLookAndFeel);
+}
+
+void StandaloneFilterWindow::exportPlugin (PluginExporter::Type type, bool saveAs)
+{
+    // A copy of the name: another instrument may be opened while one of the export's boxes waits.
+    PluginExporter (platform::getExecutableFolder(), &mainLookAndFeel)
+        .exportPlugin (juce::File (csdFile), type, saveAs);
+}
+
+void StandaloneFilterWindow::batchProcess (PluginExporter::Type type, bool fromDirectory)
+{
+    PluginExporter (platform::getExecutableFolder(), &mainLookAndFeel).batchProcess (type, fromDirectory);
 }
 
 void StandaloneFilterWindow::showAbout()

@@ -26,6 +26,8 @@ void StandaloneFilterWindow::actionListenerCallback (const juce::String& message
         { Messages::nextDebug,              [] (Window& w) { w.processor->nextCsoundDebug(); } },
         { Messages::hideOutputWindow,       [] (Window& w) { if (w.outputConsole) w.outputConsole->setVisible (false); } },
         { Messages::fileSaveAs,             [] (Window& w) { w.saveFileAs(); } },
+        { Messages::fileExportSynth,        [] (Window& w) { w.exportPlugin (PluginExporter::Type::synth, false); } },
+        { Messages::fileExportEffect,       [] (Window& w) { w.exportPlugin (PluginExporter::Type::effect, false); } },
         { Messages::fileUpdateGui,          [] (Window& w) { w.applyEditorText(); } },
         { Messages::updateInstrument,       [] (Window& w) { w.reloadFile(); } },
         { Messages::openInstrument,         [] (Window& w) { w.openFile ({}); } },

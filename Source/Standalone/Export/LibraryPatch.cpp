@@ -58,7 +58,8 @@ bool patchIdentifier (juce::MemoryBlock& library, const juce::String& identifier
 
 bool patchName (juce::MemoryBlock& library, const juce::String& name)
 {
-    return replaceFirst (library, namePlaceholder, std::string (cutAtCharacter (name.toRawUTF8(), namePlaceholder.size())));
+    return replaceFirst (library, namePlaceholder,
+                         std::string (cutAtCharacter (name.toRawUTF8(), namePlaceholder.size())));
 }
 
 } // namespace orvanta

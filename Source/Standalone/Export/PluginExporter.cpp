@@ -32,7 +32,8 @@ juce::Result copyFile (const juce::File& source, const juce::File& destination)
 } // namespace
 
 PluginExporter::PluginExporter (juce::File folderOfTemplates, juce::LookAndFeel* lookAndFeel)
-    : templateFolder (std::move (folderOfTemplates)), look (lookAndFeel)
+    : templateFolder (std::move (folderOfTemplates)),
+      look (lookAndFeel)
 {
 }
 
@@ -42,7 +43,8 @@ void PluginExporter::exportPlugin (const juce::File& csdFile, Type type, bool sa
         return tell ("You need to open a Orvanta instrument before you can export one as a plugin!");
 
     if (! getTemplate (type).existsAsFile())
-        return tell ("Orvanta cannot find the plugin libraries. Make sure that Orvanta is situated in the same directory as OrvantaPluginSynth.dat and OrvantaPluginEffect.dat");
+        return tell (
+            "Orvanta cannot find the plugin libraries. Make sure that Orvanta is situated in the same directory as OrvantaPluginSynth.dat and OrvantaPluginEffect.dat");
 
     // The chooser's own warning would be about the name as typed, not about the files that are written.
     juce::FileChooser chooser ("Save plugin as...", {}, juce::String ("*") + platform::libraryExtension,
@@ -144,8 +146,9 @@ bool PluginExporter::setUniquePluginID (juce::MemoryBlock& library, const juce::
     if (patchIdentifier (library, readPluginIdentifier (text)))
         return patchName (library, instrument.getFileNameWithoutExtension());
 
-    tell ("Your plugin ID is not the right size. It MUST be 4 characters long. Some hosts may not be able to load your plugin\n\n"
-          + instrument.getFullPathName());
+    tell (
+        "Your plugin ID is not the right size. It MUST be 4 characters long. Some hosts may not be able to load your plugin\n\n"
+        + instrument.getFullPathName());
     return true;
 }
 
