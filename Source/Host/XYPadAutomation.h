@@ -56,10 +56,6 @@ public:
     void setSpeedSliderValue (float speed) { speedSliderValue = speed; }
     float getSpeedSliderValue() const { return speedSliderValue; }
 
-    /** Counts the pads that were built on this automation. */
-    void updateCreationCounter() { ++creationCounter; }
-    int getCreationCounter() const { return creationCounter; }
-
     /** The parameter of the x value; y is the next. Kept up to date by the processor. */
     int parameterIndex = 0;
 
@@ -83,7 +79,7 @@ private:
     Axis x, y;
     juce::Path ballPath;
     float ballSize = 0, speedSliderValue = 0, pathPosition = 0, pathDirection = 1;
-    int selectedToggle = bounce, creationCounter = 0;
+    int selectedToggle = bounce;
     bool automating = false;
 };
 

@@ -142,6 +142,12 @@ private:
     void updatePlacement (juce::Component& widget, OrvantaGUIClass&);
 
     //==============================================================================
+    // PanelXYPads.cpp
+
+    void InsertXYPad (OrvantaGUIClass&);
+    void showXYPadValue (int index, float value);
+
+    //==============================================================================
     // PanelInput.cpp
 
     using juce::Component::keyPressed;

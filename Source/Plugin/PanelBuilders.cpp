@@ -37,6 +37,7 @@ auto OrvantaPluginAudioProcessorEditor::findKind (const OrvantaGUIClass& descrip
         { "button", &Editor::InsertButton, &Editor::updateWidget, &Editor::showButtonValue },
         { "checkbox", &Editor::InsertCheckBox, &Editor::updateWidget, &Editor::showCheckBoxValue },
         { "combobox", &Editor::InsertComboBox, &Editor::updateComboBox, &Editor::showComboBoxValue },
+        { "xypad", &Editor::InsertXYPad, &Editor::updatePlacement, &Editor::showXYPadValue },
 
         { "form", &Editor::SetupWindow },
         { "groupbox", &Editor::InsertGroupBox, &Editor::updateGroupBox },

@@ -56,8 +56,11 @@ void OrvantaPluginAudioProcessorEditor::setPositionOfComponent (juce::Component&
     {
         widget.setBounds (withoutNegativeSize (descriptor.getComponentBounds()));
         mainPanel.addChildComponent (widget);
-        mainPanel.setSize (std::max (mainPanel.getWidth(), widget.getRight()),
-                           std::max (mainPanel.getHeight(), widget.getBottom()));
+
+        if (descriptor.getStringProp (OrvantaIDs::type) != OrvantaIDs::xypad)
+            mainPanel.setSize (std::max (mainPanel.getWidth(), widget.getRight()),
+                               std::max (mainPanel.getHeight(), widget.getBottom()));
+
         fitViewportToPanel();
     }
     else if (const auto plant = plants.find (plantName.toLowerCase()); plant != plants.end())
