@@ -6,6 +6,7 @@
 #include "Plugin/OrvantaGenericAudioProcessorEditor.h"
 #include "Widgets/OrvantaGroupbox.h"
 #include "Widgets/OrvantaTextEditor.h"
+#include "Widgets/Table/Table.h"
 
 namespace orvanta
 {
@@ -152,6 +153,8 @@ void OrvantaPluginAudioProcessorEditor::changeListenerCallback (juce::ChangeBroa
     else if (const auto* entry = dynamic_cast<OrvantaTextEditor*> (sender))
         instrument.messageQueue.addOutgoingChannelMessageToQueue (entry->channel, entry->currentText,
                                                                   OrvantaIDs::stringchannel);
+    else if (auto* table = dynamic_cast<Table*> (sender))
+        obeyTable (*table);
     else if (const auto* box = dynamic_cast<OrvantaGroupbox*> (sender))
         showPopupMenuAt (box->getMouseXYRelative(), box->getProperties()[OrvantaIDs::plant]);
 }

@@ -11,7 +11,9 @@ namespace orvanta
 
 class OrvantaButton;
 class OrvantaComboBox;
+class OrvantaTable;
 class OrvantaTextbox;
+class Table;
 
 /** The instrument's panel: one widget for each of the processor's descriptors. It passes what the user does on to
     the processor, and shows what comes back. Message thread only.
@@ -192,6 +194,21 @@ private:
     void toggleRecording();
     void updateRecordButtons();
     void chooseFileFor (const OrvantaGUIClass& fileButton);
+
+    //==============================================================================
+    // PanelTables.cpp
+
+    void InsertTable (OrvantaGUIClass&);
+    void InsertDirectoryList (OrvantaGUIClass&);
+    void updateTableWidget (juce::Component&, OrvantaGUIClass&);
+    void fillTableWidget (OrvantaTable&, const OrvantaGUIClass&);
+    void obeyTable (Table&);
+
+    /** Sends the view's envelope to Csound, and leaves the statement with the view. */
+    void createfTableData (Table&);
+
+    /** Writes that statement into the source editor's text, or says in the console why it cannot. */
+    void insertScoreStatementText (Table&, bool overwrite);
 
     //==============================================================================
     // PanelFiles.cpp

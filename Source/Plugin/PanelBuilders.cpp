@@ -49,6 +49,8 @@ auto OrvantaPluginAudioProcessorEditor::findKind (const OrvantaGUIClass& descrip
         { "csoundoutput", &Editor::InsertCsoundOutput, &Editor::updateWidget },
         { "textbox", &Editor::InsertTextbox, &Editor::updateWidget },
         { "texteditor", &Editor::InsertTextEditor },
+        { "table", &Editor::InsertTable, &Editor::updateTableWidget },
+        { "directorylist", &Editor::InsertDirectoryList },
         { "infobutton", &Editor::InsertInfoButton },
         { "filebutton", &Editor::InsertFileButton },
         { "recordbutton", &Editor::InsertRecordButton },

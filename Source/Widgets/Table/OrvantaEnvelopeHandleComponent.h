@@ -1,0 +1,39 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace orvanta
+{
+
+class Table;
+
+/** A breakpoint of a Table's envelope, which its top-left corner marks. The table hears of a drag when it ends. */
+class OrvantaEnvelopeHandleComponent final : public juce::Component
+{
+public:
+    static constexpr int thickness = 8;
+
+    OrvantaEnvelopeHandleComponent (Table& owner, juce::Colour colour, bool isRectangle);
+
+    void paint (juce::Graphics&) override;
+    void mouseDown (const juce::MouseEvent&) override;
+    void mouseDrag (const juce::MouseEvent&) override;
+    void mouseUp (const juce::MouseEvent&) override;
+
+    /** Set for a handle that moves only up and down: the index of the value that it stands for. */
+    std::optional<int> fixedIndex;
+
+private:
+    void showMenu();
+
+    Table& table;
+    const juce::Colour colour;
+    const bool isRectangle;
+
+    /** Where the drag began, and where in the table the pointer was then. */
+    juce::Point<int> dragStart, pointerStart;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OrvantaEnvelopeHandleComponent)
+};
+
+} // namespace orvanta

@@ -1,0 +1,121 @@
+// A Table's handles: making them, editing them, and reading them back as an f-statement.
+
+#include "Platform/Numbers.h"
+#include "Widgets/Table/Table.h"
+
+namespace orvanta
+{
+
+void Table::createHandlesFromTable (int segments)
+{
+    const juce::int64 size = getTableSize();
+
+    if (size == 0 || segments < 1)
+        return;
+
+    handles.clear();
+    editMode = true;
+
+    if (size < segments)
+    {
+        style.fixedHandles = true;
+        segments = (int) size;
+    }
+
+    const auto width = hasCells() ? std::max (1, getWidth() / segments) : Handle::thickness;
+    const auto span = getWidth() * (hasCells() ? 1.0 : 0.99);
+    const auto getRow = [this] (int index) { return (int) convertAmpToPixel (tableValues[index]); };
+
+    addHandle ({ 0, getRow (0) }, std::max (1, width - 2)).fixedIndex = 0;
+
+    for (int segment = 1; segment < segments; ++segment)
+    {
+        const auto index = (int) (segment * size / segments);
+        auto& handle = addHandle ({ (int) (index * span / (double) size), getRow (index) }, width);
+
+        if (style.fixedHandles)
+            handle.fixedIndex = index;
+    }
+
+    // The guard point of a periodic table, just outside the view.
+    addHandle ({ getWidth(), getRow (0) }, width).fixedIndex = (int) size;
+}
+
+Table::Handle& Table::addHandle (juce::Point<int> position, int width)
+{
+    const auto colour = hasCells() ? tableColour : tableColour.contrasting (0.5f);
+    const auto place = std::ranges::upper_bound (handles, position.x, {}, &Handle::getX) - handles.begin();
+
+    auto& handle = *handles.insert ((int) place, std::make_unique<Handle> (*this, colour, style.fixedHandles));
+    handle.setBounds (position.x, position.y, width, Handle::thickness);
+    addAndMakeVisible (handle);
+    repaint();
+    return handle;
+}
+
+void Table::removeHandle (Handle* handle)
+{
+    handles.removeObject (handle);
+    repaint();
+}
+
+Table::Handle* Table::getPreviousHandle (const Handle* handle) const
+{
+    return handles[handles.indexOf (handle) - 1];
+}
+
+Table::Handle* Table::getNextHandle (const Handle* handle) const
+{
+    const auto index = handles.indexOf (handle);
+    return index >= 0 ? handles[index + 1] : nullptr;
+}
+
+void Table::toggleMinMaxAmp (int x)
+{
+    constexpr int topEdgeDepth = 2;
+
+    for (auto* handle : handles)
+        if (handle->getX() < x && x < handle->getRight())
+            handle->setTopLeftPosition (handle->getX(), handle->getY() < topEdgeDepth ? getHeight() : 0);
+
+    repaint();
+}
+
+void Table::mouseDown (const juce::MouseEvent& event)
+{
+    if (editMode && ! style.fixedHandles && event.mods.isShiftDown() && ! event.mods.isRightButtonDown())
+        addHandle (event.getPosition(), Handle::thickness);
+}
+
+void Table::sendCommand (const juce::String& command)
+{
+    eventText = command;
+    sendChangeMessage();
+}
+
+juce::String Table::makeStatement() const
+{
+    const auto getAmpText = [this] (int y) { return platform::toSixDigitText (convertPixelToAmp (y)); };
+
+    const auto getIndex = [this] (const Handle& handle)
+    { return handle.fixedIndex.value_or ((juce::int64) handle.getX() * getTableSize() / std::max (1, getWidth())); };
+
+    juce::String statement;
+    statement << "f" << tableNumber << " 0 " << getTableSize() << " -16 ";
+
+    for (int k = 0, start = 0; k < handles.size() - 1; ++k)
+    {
+        // A pixel outwards makes up for the margin within which the values are drawn.
+        const auto y = handles[k]->getY(), middle = getHeight() / 2;
+        const auto outwards = (y > middle) - (y < middle);
+        const auto end = k == handles.size() - 2 ? getTableSize()
+                                                 : std::clamp (getIndex (*handles[k + 1]), start, getTableSize());
+
+        statement << getAmpText (y + outwards) << " " << end - start << " 0 ";
+        start = end;
+    }
+
+    return statement + getAmpText (handles.isEmpty() ? 0 : handles.getLast()->getY());
+}
+
+} // namespace orvanta
