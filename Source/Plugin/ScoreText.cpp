@@ -22,8 +22,8 @@ size_t findScoreTag (std::string_view text)
 {
     auto tag = text.find ("<CsScore>");
 
-    for (const auto& [opening, closing] : { std::pair ("<Orvanta>", "</Orvanta>"),
-                                            { "<CsInstruments>", "</CsInstruments>" } })
+    for (const auto& [opening, closing] :
+         { std::pair ("<Orvanta>", "</Orvanta>"), { "<CsInstruments>", "</CsInstruments>" } })
         if (const auto end = text.find (closing); text.find (opening) < tag && tag < end && end != none)
             tag = text.find ("<CsScore>", end);
 

@@ -37,6 +37,8 @@ DirectoryContentsComponent::DirectoryContentsComponent (const juce::String& root
     addBankButton.onClick = [this] { addBank(); };
     updateTablesButton.onClick = [this] { sendActionMessage (updatingDirectoryTables); };
     autoUpdateButton.getProperties().set (LookProperties::isRect, true);
+    autoUpdateButton.setColour (juce::ToggleButton::textColourId, palette::greyText);
+    autoUpdateButton.setColour (juce::TextButton::buttonColourId, palette::highlight);
 
     for (auto* child : std::initializer_list<juce::Component*> { &tabs, &autoUpdateButton, &fileTree,
                                                                  &updateTablesButton, &addBankButton })

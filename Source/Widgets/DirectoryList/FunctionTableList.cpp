@@ -30,7 +30,8 @@ juce::Result FunctionTableList::put (const juce::File& file)
 
     // A score line has no escapes: these would end the name or the statement, or be taken for a folder's end.
     if (path.removeCharacters (juce::File::getSeparatorString()).containsAnyOf ("\"\r\n\\"))
-        return juce::Result::fail ("Csound cannot load a path with a double quote, a backslash or a line break: " + path);
+        return juce::Result::fail ("Csound cannot load a path with a double quote, a backslash or a line break: "
+                                   + path);
 
     if (listBox.getNumSelectedRows() == 0)
     {

@@ -47,7 +47,8 @@ void OrvantaTableManager::fillTable (int index, juce::Array<float> values)
     if (tables[index] == nullptr || values.size() < 2)
         return;
 
-    std::ranges::replace_if (values, [] (float value) { return ! std::isfinite (value); }, 0.0f);
+    std::ranges::replace_if (
+        values, [] (float value) { return ! std::isfinite (value); }, 0.0f);
 
     const auto found = juce::Range<float>::findMinAndMax (values.data(), values.size());
     const bool isAllZero = found == juce::Range<float>();
@@ -64,7 +65,8 @@ void OrvantaTableManager::fillTable (int index, juce::Array<float> values)
 void OrvantaTableManager::showTables (const juce::Array<int>& tableNumbers,
                                       const std::function<juce::Array<float> (int)>& getValues)
 {
-    const auto hasView = [this] (int number) { return std::ranges::count (tables, number, &Table::getTableNumber) > 0; };
+    const auto hasView = [this] (int number)
+    { return std::ranges::count (tables, number, &Table::getTableNumber) > 0; };
 
     if (! std::ranges::all_of (tableNumbers, hasView))
         for (int i = 0; i < std::min (tables.size(), tableNumbers.size()); ++i)

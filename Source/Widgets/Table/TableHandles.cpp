@@ -108,8 +108,8 @@ juce::String Table::makeStatement() const
         // A pixel outwards makes up for the margin within which the values are drawn.
         const auto y = handles[k]->getY(), middle = getHeight() / 2;
         const auto outwards = (y > middle) - (y < middle);
-        const auto end = k == handles.size() - 2 ? getTableSize()
-                                                 : std::clamp (getIndex (*handles[k + 1]), start, getTableSize());
+        const auto end =
+            k == handles.size() - 2 ? getTableSize() : std::clamp (getIndex (*handles[k + 1]), start, getTableSize());
 
         statement << getAmpText (y + outwards) << " " << end - start << " 0 ";
         start = end;
