@@ -1,5 +1,7 @@
 #include "Host/GuiSection.h"
 
+#include "Host/GuiLineReader.h"
+
 namespace orvanta
 {
 namespace
@@ -20,44 +22,6 @@ const std::set<juce::String> interactiveKeywords {
 // clang-format on
 
 constexpr int xyPadTimerPeriod = 10, hostKeywordTimerPeriod = 20;
-
-juce::String firstTokenOf (const juce::String& line)
-{
-    return juce::StringArray::fromTokens (line, ", ", "\"")[0];
-}
-
-/** Follows block comments from line to line. One begins only in a line's first token. */
-class CommentTracker
-{
-public:
-    /** The part of a trimmed line that is to be read. */
-    juce::String getLiveText (const juce::String& line)
-    {
-        const auto firstToken = firstTokenOf (line);
-        const bool opens = firstToken.contains ("/*");
-        inComment = (inComment || opens) && ! firstToken.contains ("*\\");
-
-        if (! inComment)
-            return line;
-
-        const auto end = line.indexOf (opens ? line.indexOf ("/*") + 2 : 0, "*/");
-
-        if (end < 0)
-            return {};
-
-        inComment = false;
-        return line.substring (end + 2).trim();
-    }
-
-private:
-    bool inComment = false;
-};
-
-bool endsPlant (const juce::String& line)
-{
-    const auto firstToken = firstTokenOf (line);
-    return firstToken.containsChar ('}') && ! firstToken.containsChar (';');
-}
 
 juce::String findPluginName (const OrvantaGUIClass& form)
 {
@@ -97,20 +61,15 @@ OrvantaGUIClass makePadEntry (OrvantaGUIClass pad, const PadAxis& axis)
 GuiSection::GuiSection (const juce::String& text, GuiContext start) : context (std::move (start))
 {
     const auto lines = juce::StringArray::fromLines (text);
-    CommentTracker comments;
+    GuiLineReader reader;
 
-    for (int i = 0; i < lines.size() && ! asksForGenericEditor; ++i)
+    for (int i = 0; i < lines.size() && ! asksForGenericEditor && ! GuiLineReader::endsSection (lines[i]); ++i)
     {
-        if (lines[i].containsWholeWordIgnoreCase ("</Orvanta>"))
-            break;
+        const auto [line, keyword, endsPlant] = reader.read (lines[i]);
 
-        const auto wholeLine = lines[i].trim();
-        const auto line = comments.getLiveText (wholeLine);
-
-        if (endsPlant (wholeLine) || endsPlant (line))
+        if (endsPlant)
             context.currentPlant.clear();
 
-        const auto keyword = firstTokenOf (line).toLowerCase();
         const bool isInteractive = interactiveKeywords.contains (keyword);
 
         if (! isInteractive && ! hostKeywords.contains (keyword) && ! otherLayoutKeywords.contains (keyword))

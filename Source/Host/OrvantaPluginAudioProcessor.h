@@ -110,6 +110,9 @@ public:
     /** The source editor's text, or the file's if there is no source editor. */
     juce::String getInstrumentText() const;
 
+    /** The text of the last rebuild, to which the descriptors' line numbers refer. */
+    const juce::String& getTextOfLastRebuild() const { return textOfLastRebuild; }
+
     /** The automation of the pad whose X or Y entry has that index; null for any other. Every pad has one from
         createGUI() on, with its ranges and parameterIndex set. One whose pad is gone sets no parameters.
     */
@@ -314,7 +317,7 @@ private:
     std::unique_ptr<GuiContext> guiContext;
     std::vector<std::shared_ptr<XYPadAutomation>> xyAutomations;
     std::unique_ptr<TableGenerator> tableGenerator;
-    juce::String fileTextBeforeEditing;
+    juce::String fileTextBeforeEditing, textOfLastRebuild;
 
     /** What the constructor's compile put into the channels, until the first createGUI(). */
     std::optional<ChannelValues> initialChannels;

@@ -37,7 +37,10 @@ void OrvantaPluginAudioProcessor::createGUI (const juce::String& text, bool rebu
     const GuiSection section (text, std::move (context));
 
     if (rebuild)
+    {
         clearPanel();
+        textOfLastRebuild = text;
+    }
 
     adoptSection (section, rebuild);
     fillPanel (section, rebuild);
@@ -57,7 +60,7 @@ void OrvantaPluginAudioProcessor::reloadInstrument (const juce::File& file)
         compile (text, widgets->getChannelValues());
     }
 
-    fileTextBeforeEditing = text;
+    fileTextBeforeEditing = textOfLastRebuild = text;
     fillPanel (section, true);
 }
 

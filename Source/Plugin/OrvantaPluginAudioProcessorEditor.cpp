@@ -3,6 +3,7 @@
 #include "Language/BinaryData.h"
 #include "Language/OrvantaUtils.h"
 #include "LookAndFeel/Palette.h"
+#include "Plugin/EditMode.h"
 #include "Plugin/OrvantaGenericAudioProcessorEditor.h"
 #include "Widgets/OrvantaGroupbox.h"
 #include "Widgets/OrvantaTextEditor.h"
@@ -18,8 +19,6 @@ OrvantaPluginAudioProcessorEditor::OrvantaPluginAudioProcessorEditor (OrvantaPlu
     setLookAndFeel (&panelLook);
 
     // A click on the bare panel falls through to this component; the others it hears as a listener.
-    mainPanel.setInterceptsMouseClicks (false, true);
-    mainPanel.setWantsKeyboardFocus (true);
     mainPanel.addKeyListener (this);
     viewportComponent.setInterceptsMouseClicks (false, true);
     viewportComponent.addAndMakeVisible (mainPanel);
@@ -39,6 +38,9 @@ OrvantaPluginAudioProcessorEditor::OrvantaPluginAudioProcessorEditor (OrvantaPlu
 
     instrument.setPanel (this);
     instrument.addChangeListener (this);
+
+    if (instrument.isGuiEnabled())
+        Editor::setEditMode (true);
 }
 
 OrvantaPluginAudioProcessorEditor::~OrvantaPluginAudioProcessorEditor()
@@ -47,6 +49,7 @@ OrvantaPluginAudioProcessorEditor::~OrvantaPluginAudioProcessorEditor()
     instrument.setPanel (nullptr);
     instrument.editorBeingDeleted (this);
 
+    editMode.reset();
     Editor::clearWidgets();
     setLookAndFeel (nullptr);
     juce::Logger::writeToLog ("======EDITOR DECONSTRCUTOR=========");
@@ -62,6 +65,9 @@ juce::AudioProcessorEditor* OrvantaPluginAudioProcessorEditor::create (OrvantaPl
 
 void OrvantaPluginAudioProcessorEditor::clearWidgets()
 {
+    if (editMode != nullptr)
+        editMode->widgetsWillChange();
+
     compKinds.clear();
     plants.clear();
     popupMenus.clear();
@@ -76,11 +82,23 @@ void OrvantaPluginAudioProcessorEditor::clearWidgets()
 
 void OrvantaPluginAudioProcessorEditor::setEditMode (bool shouldEdit)
 {
+    if (instrument.isGuest())
+        return;
+
+    if (shouldEdit && editMode == nullptr)
+        editMode = std::make_unique<EditMode> (instrument, *this, viewport, mainPanel);
+
+    if (editMode != nullptr)
+        editMode->setActive (shouldEdit);
+
     report (instrument.setGuiEnabled (shouldEdit));
 }
 
 void OrvantaPluginAudioProcessorEditor::updateLayoutEditorFrames()
 {
+    if (editMode != nullptr)
+        editMode->updateFrames();
+
     repaint();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Designer/OrvantaMainPanel.h"
 #include "Host/OrvantaPluginAudioProcessor.h"
 #include "Language/FileDialog.h"
 #include "LookAndFeel/OrvantaLookAndFeel.h"
@@ -9,6 +10,7 @@
 namespace orvanta
 {
 
+class EditMode;
 class OrvantaButton;
 class OrvantaComboBox;
 class OrvantaTable;
@@ -56,8 +58,10 @@ public:
     void mouseDown (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;
 
-    /** The parent of every widget that is not inside a plant. */
-    juce::Component mainPanel { "OrvantaMainPanel" };
+    /** Null until edit mode is first entered, which a plugin never does. */
+    EditMode* getEditMode() const { return editMode.get(); }
+
+    OrvantaMainPanel mainPanel;
 
     /** The widget of each interactive descriptor and of each layout descriptor, in the order of those lists. One that
         shows nothing has a placeholder without a parent. Each has the component properties OrvantaIDs::index and
@@ -262,6 +266,7 @@ private:
     juce::String authorText;
     bool showScrollbars = true, paintedAsCompiled = true, isRestoringState = false;
 
+    std::unique_ptr<EditMode> editMode;
     std::unique_ptr<InfoWindow> infoWindow;
     FileDialog fileDialog;
 

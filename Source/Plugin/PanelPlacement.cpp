@@ -1,4 +1,4 @@
-#include "Platform/Numbers.h"
+#include "Host/WidgetBounds.h"
 #include "Plugin/OrvantaPluginAudioProcessorEditor.h"
 #include "Widgets/OrvantaGroupbox.h"
 #include "Widgets/OrvantaImage.h"
@@ -7,37 +7,6 @@ namespace orvanta
 {
 namespace
 {
-
-juce::Rectangle<int> withoutNegativeSize (juce::Rectangle<int> bounds)
-{
-    return bounds.withSize (std::max (0, bounds.getWidth()), std::max (0, bounds.getHeight()));
-}
-
-/** Inside a plant, bounds whose size is at most 1 are proportions of the container, and a knob stays square. */
-juce::Rectangle<int> getBoundsWithinPlant (const OrvantaGUIClass& descriptor, const juce::Component& container)
-{
-    auto bounds = descriptor.getComponentBounds();
-
-    if (descriptor.getNumProp (OrvantaIDs::width) <= 1 && descriptor.getNumProp (OrvantaIDs::height) <= 1)
-    {
-        const auto scaled = [&] (const juce::Identifier& name, int whole) {
-            return platform::truncateToInt (descriptor.getNumProp (name) * (float) whole,
-                                            OrvantaGUIClass::largestCoordinate);
-        };
-
-        bounds = { scaled (OrvantaIDs::left, container.getWidth()), scaled (OrvantaIDs::top, container.getHeight()),
-                   scaled (OrvantaIDs::width, container.getWidth()),
-                   scaled (OrvantaIDs::height, container.getHeight()) };
-    }
-
-    if (descriptor.getStringProp (OrvantaIDs::type) == OrvantaIDs::rslider)
-    {
-        const auto side = std::min (bounds.getWidth(), bounds.getHeight());
-        bounds.setSize (side, side);
-    }
-
-    return withoutNegativeSize (bounds);
-}
 
 void setSizeWithin (juce::Component& component, const OrvantaGUIClass& descriptor, int largest)
 {
@@ -54,7 +23,7 @@ void OrvantaPluginAudioProcessorEditor::setPositionOfComponent (juce::Component&
 
     if (plantName.isEmpty())
     {
-        widget.setBounds (withoutNegativeSize (descriptor.getComponentBounds()));
+        widget.setBounds (getBoundsOnPanel (descriptor));
         mainPanel.addChildComponent (widget);
 
         if (descriptor.getStringProp (OrvantaIDs::type) != OrvantaIDs::xypad)
@@ -65,7 +34,7 @@ void OrvantaPluginAudioProcessorEditor::setPositionOfComponent (juce::Component&
     }
     else if (const auto plant = plants.find (plantName.toLowerCase()); plant != plants.end())
     {
-        widget.setBounds (getBoundsWithinPlant (descriptor, *plant->second));
+        widget.setBounds (getBoundsWithinPlant (descriptor, plant->second->getBounds()));
         plant->second->addChildComponent (widget);
     }
 
@@ -77,11 +46,11 @@ void OrvantaPluginAudioProcessorEditor::updatePlacement (juce::Component& widget
     const auto* parent = widget.getParentComponent();
 
     if (parent == &mainPanel)
-        widget.setBounds (withoutNegativeSize (descriptor.getComponentBounds()));
+        widget.setBounds (getBoundsOnPanel (descriptor));
     else if (dynamic_cast<const OrvantaPlantWindow*> (parent) != nullptr)
         setSizeWithin (widget, descriptor, largestWindow);
     else if (parent != nullptr)
-        widget.setBounds (getBoundsWithinPlant (descriptor, *parent));
+        widget.setBounds (getBoundsWithinPlant (descriptor, parent->getBounds()));
 
     widget.setVisible (descriptor.getNumProp (OrvantaIDs::visible) != 0);
 }

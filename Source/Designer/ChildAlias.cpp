@@ -1,0 +1,162 @@
+#include "Designer/ChildAlias.h"
+
+#include "Designer/ComponentLayoutEditor.h"
+#include "Platform/Numbers.h"
+#include "Widgets/OrvantaGroupbox.h"
+#include "Widgets/OrvantaImage.h"
+
+namespace orvanta
+{
+namespace
+{
+
+constexpr int gridSize = 2;
+
+int lineOf (const juce::Component& widget)
+{
+    return widget.getProperties().getWithDefault (OrvantaIDs::lineNumber, ChildAlias::noLine);
+}
+
+int scaled (int length, int newWhole, int oldWhole)
+{
+    return platform::truncateToInt ((double) length * newWhole / std::max (1, oldWhole),
+                                    OrvantaGUIClass::largestCoordinate);
+}
+
+} // namespace
+
+ChildAlias::ChildAlias (ComponentLayoutEditor& owner, juce::Component& widget)
+    : overlay (owner),
+      target (&widget),
+      lineNumber (lineOf (widget)),
+      isContainer (dynamic_cast<OrvantaGroupbox*> (&widget) != nullptr
+                   || dynamic_cast<OrvantaImage*> (&widget) != nullptr)
+{
+    constexpr int all = 2 * OrvantaGUIClass::largestCoordinate;
+    resizeConstrainer.setMinimumSize (std::max (2, widget.getWidth() / 10), std::max (2, widget.getHeight() / 10));
+    resizeConstrainer.setMinimumOnscreenAmounts (all, all, all, all);
+
+    addAndMakeVisible (resizer);
+    resizer.addMouseListener (this, false);
+    setBounds (widget.getBounds());
+}
+
+void ChildAlias::setInterest (Interest newInterest)
+{
+    if (std::exchange (interest, newInterest) != newInterest)
+        repaint();
+}
+
+void ChildAlias::beginGesture()
+{
+    handled = false;
+    startBounds = getBounds();
+    children.clear();
+
+    if (target != nullptr)
+        for (auto* child : target->getChildren())
+            if (lineOf (*child) != noLine)
+                children.push_back ({ child, child->getBounds() });
+}
+
+void ChildAlias::moveBy (juce::Point<int> distance)
+{
+    const auto position = (startBounds.getPosition() + distance) / gridSize * gridSize;
+    setTopLeftPosition (std::max (0, std::min (position.x, overlay.getWidth() - getWidth())),
+                        std::max (0, std::min (position.y, overlay.getHeight() - getHeight())));
+    applyToTarget();
+}
+
+void ChildAlias::applyToTarget()
+{
+    if (target == nullptr)
+        return;
+
+    if (! std::exchange (handled, true))
+    {
+        restack (*target);
+        restack (*this);
+    }
+
+    target->setBounds (getBounds());
+
+    // Pulled by its right or bottom edge, a container takes its children along.
+    const auto size = getPosition() == startBounds.getPosition() ? getBounds() : startBounds;
+    const auto across = [&] (int length) { return scaled (length, size.getWidth(), startBounds.getWidth()); };
+    const auto down = [&] (int length) { return scaled (length, size.getHeight(), startBounds.getHeight()); };
+
+    for (const auto& [child, start] : children)
+        if (child != nullptr)
+            child->setBounds (across (start.getX()), down (start.getY()), across (start.getWidth()),
+                              down (start.getHeight()));
+}
+
+void ChildAlias::restack (juce::Component& component) const
+{
+    if (isContainer)
+        component.toBack();
+    else
+        component.toFront (false);
+}
+
+void ChildAlias::addChanges (std::vector<designer::Placement>& changes) const
+{
+    if (getBounds() != startBounds)
+        changes.push_back ({ lineNumber, getBounds() });
+
+    for (const auto& [child, start] : children)
+        if (child != nullptr && child->getBounds() != start)
+            changes.push_back ({ lineOf (*child), child->getBounds() });
+}
+
+//==============================================================================
+void ChildAlias::paint (juce::Graphics& g)
+{
+    const auto mark = interest == Interest::current    ? juce::Colours::white
+                      : interest == Interest::selected ? juce::Colours::yellow.withAlpha (0.5f)
+                                                       : juce::Colours::white.withAlpha (0.5f);
+
+    g.fillAll (juce::Colours::white.withAlpha (0.1f));
+
+    for (int inset = 0; inset < 3; ++inset)
+    {
+        g.setColour (inset == 1 ? juce::Colours::black : mark);
+        g.drawRect (getLocalBounds().withTrimmedLeft (inset).withTrimmedTop (inset), interest == Interest::none ? 1 : 3);
+    }
+}
+
+void ChildAlias::resized()
+{
+    resizer.setBounds (getLocalBounds());
+
+    if (isResizing)
+        applyToTarget();
+}
+
+void ChildAlias::mouseEnter (const juce::MouseEvent&)
+{
+    resizer.setVisible (overlay.getLassoSelection().getNumSelected() < 2);
+}
+
+void ChildAlias::mouseDown (const juce::MouseEvent& event)
+{
+    isResizing = event.eventComponent == &resizer;
+    overlay.aliasPressed (*this, event.mods);
+}
+
+void ChildAlias::mouseDrag (const juce::MouseEvent& event)
+{
+    if (event.mods.isLeftButtonDown() && ! isResizing && event.mouseWasDraggedSinceMouseDown())
+        overlay.dragPickedAliases (event.getOffsetFromDragStart());
+}
+
+void ChildAlias::mouseUp (const juce::MouseEvent& event)
+{
+    isResizing = false;
+    restack (*this);
+
+    // Last, as it may delete this alias.
+    overlay.aliasReleased (event.mods);
+}
+
+} // namespace orvanta

@@ -1,0 +1,84 @@
+#include "Designer/Properties/OrvantaPropertiesDialog.h"
+
+#include "LookAndFeel/Palette.h"
+
+namespace orvanta
+{
+namespace
+{
+
+constexpr int panelWidth = 200, hintHeight = 30;
+
+bool isHidden (const juce::Identifier& name)
+{
+    static const std::set<juce::String> hidden { "type",  "name",  "caption",    "kind",     "scaley",  "scalex",
+                                                 "range", "popup", "comborange", "basetype", "visible", "decimalplaces" };
+    return hidden.contains (name.toString());
+}
+
+} // namespace
+
+OrvantaPropertiesDialog::OrvantaPropertiesDialog()
+    : DocumentWindow ("Properties", palette::button, minimiseButton | closeButton, false)
+{
+    setLookAndFeel (&plainLook);
+    setTitleBarHeight (20);
+    setAlpha (0.9f);
+    setAlwaysOnTop (true);
+    setContentNonOwned (&panel, true);
+}
+
+OrvantaPropertiesDialog::~OrvantaPropertiesDialog()
+{
+    clearContentComponent();
+    setLookAndFeel (nullptr);
+}
+
+void OrvantaPropertiesDialog::refill (const juce::NamedValueSet& properties)
+{
+    rows.clear();
+    panel.clear();
+
+    for (const auto& property : properties)
+        if (! isHidden (property.name))
+            rows.add (new ControlProperty (property.name.toString(), property.value, [this] { commit(); }));
+
+    panel.setSize (panelWidth, rows.size() * ControlProperty::rowHeight + hintHeight);
+    panel.addProperties (rows);
+}
+
+void OrvantaPropertiesDialog::show()
+{
+    if (! isOnDesktop())
+    {
+        setTopLeftPosition (getParentMonitorArea().getCentre());
+        addToDesktop();
+    }
+
+    setTopLeftPosition (getBounds().constrainedWithin (getParentMonitorArea()).getPosition());
+    setVisible (true);
+    toFront (true);
+}
+
+void OrvantaPropertiesDialog::commit()
+{
+    juce::NamedValueSet editedValues;
+
+    for (auto* row : rows)
+        if (const auto edit = static_cast<ControlProperty*> (row)->takeEdit())
+            editedValues.set (row->getName(), *edit);
+
+    if (! editedValues.isEmpty())
+        onCommit (editedValues);
+}
+
+void OrvantaPropertiesDialog::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colours::black);
+    g.setColour ({ 40, 40, 40 });
+    g.fillRoundedRectangle (juce::Rectangle (10, getHeight() - 26, getWidth() - 20, 20).toFloat(), 2);
+    g.setColour (juce::Colours::white);
+    g.drawFittedText ("Press ESC to update", 0, getHeight() - 25, getWidth(), 16, juce::Justification::centred, 1, 1);
+}
+
+} // namespace orvanta

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Designer/Text/GuiText.h"
+
+/** The designer's operations as changes of text. Each touches only the lines of the widgets that it is given; those
+    that add widgets put them before the closing tag, and return the lines of the ones that are in no plant.
+*/
+namespace orvanta::designer
+{
+
+/** Where a widget is to stand; for a plant's child, relative to the container. */
+struct Placement
+{
+    int line;
+    juce::Rectangle<int> bounds;
+};
+
+/** A child whose bounds are proportions keeps them: it follows its container by itself. */
+void placeWidgets (GuiText&, const std::vector<Placement>&);
+
+void setFormSize (GuiText&, int width, int height);
+
+/** Adds widgets and plants, moved by the offset. Each plant gets a name that no other has. */
+LineNumbers insertWidgets (GuiText&, const juce::String& widgetLines, juce::Point<int> offset = {});
+
+/** As insertWidgets(), with the first widget's corner at that position. */
+LineNumbers insertWidgetsAt (GuiText&, const juce::String& widgetLines, juce::Point<int> position);
+
+/** Copies the single widgets, then the plants, each group moved right and down by its offset. */
+LineNumbers duplicateWidgets (GuiText&, LineNumbers picked, int widgetOffset, int plantOffset);
+
+/** Moves the widgets into a new, transparent container. Does nothing if there are none, or if one is a plant. */
+LineNumbers createPlant (GuiText&, LineNumbers picked);
+
+/** Replaces the first plant among the widgets by its children, which stay where they were seen. */
+LineNumbers breakUpPlant (GuiText&, const LineNumbers& picked);
+
+/** The plant that comes first in the text, if any of the widgets is one. */
+std::optional<int> findFirstPlant (const GuiText&, LineNumbers picked);
+
+} // namespace orvanta::designer

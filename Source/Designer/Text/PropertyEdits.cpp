@@ -1,0 +1,168 @@
+#include "Designer/Text/PropertyEdits.h"
+
+#include "Designer/Text/LineEdits.h"
+
+namespace orvanta::designer
+{
+namespace
+{
+
+namespace ids = OrvantaIDs;
+using List = juce::Array<juce::var>;
+
+bool isAmong (const juce::Identifier& name, std::initializer_list<juce::Identifier> names)
+{
+    return std::ranges::find (names, name) != names.end();
+}
+
+bool isPlacement (const juce::Identifier& name)
+{
+    return isAmong (name, { ids::left, ids::top, ids::width, ids::height });
+}
+
+/** The parser works these out from other properties, so they may follow an edit. */
+bool isDerived (const juce::Identifier& name)
+{
+    return isAmong (name, { ids::range, ids::rangex, ids::rangey, ids::comborange, ids::tableconfig, ids::channel,
+                            ids::xchannel });
+}
+
+List elementsOf (const juce::var& value)
+{
+    return value.isArray() ? *value.getArray() : List { value };
+}
+
+/** The same for a number in any type and precision, and for a single value and a list of it. */
+juce::StringArray spell (const juce::var& value)
+{
+    juce::StringArray texts;
+
+    for (const auto& element : elementsOf (value))
+        texts.add (element.isInt() || element.isDouble() ? juce::String ((float) element)
+                   : element.isArray()                   ? spell (element).joinIntoString (":")
+                                                         : element.toString().trim());
+
+    return texts;
+}
+
+/** What was typed for a number becomes one, so that it is not written in quotes. */
+juce::var inFormOf (const juce::var& old, const juce::var& edited)
+{
+    auto elements = elementsOf (edited);
+
+    for (auto& element : elements)
+        if (element.isString() && ! elementsOf (old).getFirst().isString()
+            && element.toString().trim().containsOnly ("+-.0123456789e"))
+            element = element.toString().getDoubleValue();
+
+    return elements.size() == 1 && ! old.isArray() ? elements[0] : juce::var (elements);
+}
+
+juce::NamedValueSet withEdits (OrvantaGUIClass widget, const juce::NamedValueSet& edits)
+{
+    for (const auto& edit : edits)
+        widget.setStringArrayProp (edit.name, inFormOf (widget.properties[edit.name], edit.value));
+
+    // A pad's list of channels is only a copy of these two.
+    if (edits.contains (ids::channel) && widget.properties.contains (ids::xchannel))
+    {
+        const auto channels = elementsOf (edits[ids::channel]);
+        widget.setStringArrayProp (ids::xchannel, channels[0]);
+
+        if (channels.size() > 1)
+            widget.setStringArrayProp (ids::ychannel, channels[1]);
+    }
+
+    return widget.properties;
+}
+
+std::map<juce::String, juce::String> argumentsByName (const juce::String& line)
+{
+    std::map<juce::String, juce::String> arguments;
+
+    for (const auto& identifier : findIdentifiers (line))
+        arguments[identifier.name] = identifier.arguments;
+
+    return arguments;
+}
+
+/** Does to the line what turns one written form of it into the other. */
+juce::String applyDifference (juce::String line, const juce::String& before, const juce::String& after)
+{
+    const auto old = argumentsByName (before), wanted = argumentsByName (after);
+
+    for (const auto& [name, arguments] : wanted)
+        if (name != "bounds" && (! old.contains (name) || old.at (name) != arguments))
+            line = withIdentifier (line, name, arguments);
+
+    for (const auto& identifier : old)
+        if (! wanted.contains (identifier.first))
+            line = withoutIdentifier (line, identifier.first);
+
+    return line;
+}
+
+juce::Result checkTexts (const juce::NamedValueSet& edits)
+{
+    for (const auto& edit : edits)
+        if (spell (edit.value).joinIntoString ({}).containsAnyOf ("\",;)\r\n"))
+            return juce::Result::fail ("The " + edit.name.toString()
+                                       + " was not changed: it cannot hold a quote, a comma, \";\" or \")\".");
+
+    return juce::Result::ok();
+}
+
+/** A plant's name decides which lines are its children. */
+juce::Result checkPlantName (const GuiText& text, int line, const juce::String& name)
+{
+    if (name.equalsIgnoreCase (text.findWidget (line)->getStringProp (ids::plant)))
+        return juce::Result::ok();
+
+    if (! text.isPlant (line) || name.isEmpty())
+        return juce::Result::fail ("Use \"Create plant\" and \"Break up plant\" to make and dissolve plants.");
+
+    return text.hasPlantNamed (name) ? juce::Result::fail ("Another plant is already called " + name.quoted() + ".")
+                                     : juce::Result::ok();
+}
+
+} // namespace
+
+juce::Result editProperties (GuiText& text, int line, const juce::NamedValueSet& edits)
+{
+    if (text.findWidget (line) == nullptr)
+        return juce::Result::ok();
+
+    if (const auto result = checkTexts (edits); result.failed())
+        return result;
+
+    if (edits.contains (ids::plant))
+        if (const auto result = checkPlantName (text, line, spell (edits[ids::plant])[0]); result.failed())
+            return result;
+
+    const OrvantaGUIClass old (text.getCode (line));
+    const auto written = OrvantaGUIClass::getOrvantaCodeFromIdentifiers (withEdits (old, edits));
+    const OrvantaGUIClass meant (written);
+
+    auto code = applyDifference (text.getCode (line), OrvantaGUIClass::getOrvantaCodeFromIdentifiers (old.properties),
+                                 written);
+    code = withBounds (code, meant.getComponentBounds());
+
+    const OrvantaGUIClass result (code);
+    const bool isMoved = old.getComponentBounds() != meant.getComponentBounds();
+
+    for (const auto& property : old.properties)
+    {
+        const auto& name = property.name;
+        const bool isEdited = edits.contains (name) || (name == ids::ychannel && edits.contains (ids::channel));
+        const bool mayFollow = isPlacement (name) ? isMoved : isDerived (name) && ! isEdited;
+
+        if (! mayFollow && spell (result.properties[name]) != spell ((isEdited ? meant : old).properties[name]))
+            return juce::Result::fail ("This change cannot be written into the widget's line. "
+                                       "Please make it in the source editor.");
+    }
+
+    text.setCode (line, code);
+    return juce::Result::ok();
+}
+
+} // namespace orvanta::designer

@@ -1,0 +1,121 @@
+#include "Designer/DesignerRig.h"
+#include "Designer/Properties/OrvantaCallOutBox.h"
+#include "Support/Testing.h"
+
+namespace orvanta::test
+{
+namespace
+{
+
+using designer::LineNumbers;
+
+struct Designing : testing::Test, DesignerRig
+{
+    /** Types into a row of the properties dialog, and presses Escape. */
+    void enter (const juce::String& property, const juce::String& typed) const
+    {
+        auto* row = findComponent<ControlProperty> (designer().propsWindow,
+                                                    [&] (auto& found) { return found.getName() == property; });
+        auto* field = findComponent<TextField> (*row);
+        field->setText (typed);
+        field->keyPressed (juce::KeyPress (juce::KeyPress::escapeKey));
+    }
+};
+
+} // namespace
+
+TEST_F (Designing, PicksAndMovesOnTheGridWithinThePanel)
+{
+    edit ("label bounds(10, 10, 50, 20)\nlabel bounds(10, 10, 50, 20)\nbutton bounds(300, 100, 60, 20)");
+
+    drag (3, { 7, -3 });
+    EXPECT_EQ (getGui(), "label bounds(10, 10, 50, 20)\nlabel bounds(16, 6, 50, 20)\nbutton bounds(300, 100, 60, 20)");
+    EXPECT_EQ (highlighted, "label bounds(16, 6, 50, 20)");
+    EXPECT_EQ (alias (3).getInterest(), ChildAlias::Interest::current);
+
+    click (4, true);
+    click (2, true);
+    drag (2, { 100, 0 });
+    EXPECT_EQ (getGui(), "label bounds(110, 10, 50, 20)\nlabel bounds(16, 6, 50, 20)\nbutton bounds(340, 100, 60, 20)");
+    EXPECT_EQ (overlay().getPickedLines(), (LineNumbers { 4, 2 }));
+
+    MouseGesture (overlay(), { 0, 0 }).dragTo ({ 399, 299 }).dragTo ({ 111, 11 }).release();
+    EXPECT_THAT (overlay().getPickedLines(), testing::UnorderedElementsAre (2, 3));
+
+    MouseGesture (overlay(), { 0, 0 }).release();
+    EXPECT_TRUE (overlay().getPickedLines().empty());
+}
+
+TEST_F (Designing, EachChildOfAResizedPlantGetsItsOwnBounds)
+{
+    edit ("groupbox bounds(0, 0, 100, 100), plant(\"p\"){\nbutton bounds(10, 10, 20, 20)\n; note\n"
+          "label bounds(50, 50, 40, 10)\nlabel bounds(0, .9, .5, .1)\n}");
+    resize (2, 200, 50);
+
+    EXPECT_EQ (getGui(), "groupbox bounds(0, 0, 200, 50), plant(\"p\"){\nbutton bounds(20, 5, 40, 10)\n; note\n"
+                         "label bounds(100, 25, 80, 5)\nlabel bounds(0, .9, .5, .1)\n}");
+}
+
+TEST_F (Designing, TypingThatShiftsTheLinesRebuildsInsteadOfRewriting)
+{
+    const std::function<void()> operations[] = { [this] { drag (2, { 20, 20 }); }, [this] { designer().deleteComponents(); },
+                                                 [this] { enter ("left", "99"); } };
+
+    for (const auto& operation : operations)
+    {
+        edit ("label bounds(10, 10, 50, 20)");
+        click (2);
+        const auto typed = text = text.replace ("label", "button\nlabel");
+        operation();
+
+        EXPECT_EQ (text, typed);
+        EXPECT_EQ (alias (3).getBounds(), juce::Rectangle (10, 10, 50, 20));
+    }
+}
+
+TEST_F (Designing, TheDialogEditsTheCurrentLineWhileThereIsOne)
+{
+    edit ("hslider bounds(10, 10, 50, 20), max(5) ; level\nlabel");
+    click (2);
+    enter ("max", "8");
+    enter ("identchannel", "a;b");
+    enter ("top", "40");
+    EXPECT_EQ (getGui(), "hslider bounds(10, 40, 50, 20), max(8) ; level\nlabel");
+    EXPECT_EQ (instrument->getInteractiveDescriptor (0).getNumProp (OrvantaIDs::max), 8);
+
+    click (2);
+    designer().deleteComponents();
+    enter ("top", "60");
+    EXPECT_EQ (getGui(), "label");
+}
+
+TEST_F (Designing, TheModeOutlastsThePanelButNeverReachesAPlugin)
+{
+    edit ("label");
+    openPanel();
+    EXPECT_TRUE (overlay().isVisible());
+    EXPECT_EQ (overlay().getFrames().size(), 1);
+
+    panel->setEditMode (false);
+    EXPECT_FALSE (overlay().isVisible() || instrument->isGuiEnabled());
+
+    open ("label", {}, {}, Role::guest);
+    panel->setEditMode (true);
+    EXPECT_FALSE (panel->getEditMode() != nullptr || instrument->isGuiEnabled());
+}
+
+TEST (PopUpBox, GoesBelowItsAnchorOrElseBesideIt)
+{
+    juce::Component parent, content;
+    parent.setSize (1000, 1000);
+    content.setSize (150, 70);
+
+    OrvantaCallOutBox box (content, { 400, 400, 100, 20 }, &parent);
+    EXPECT_EQ (box.getBounds(), juce::Rectangle (375, 420, 150, 70));
+    EXPECT_FALSE (box.hitTest (0, 30));
+
+    box.updatePosition ({ 400, 900, 100, 100 }, parent.getLocalBounds());
+    EXPECT_EQ (box.getBounds(), juce::Rectangle (500, 915, 150, 70));
+}
+
+} // namespace orvanta::test
