@@ -5,15 +5,18 @@
 namespace orvanta
 {
 
-/** The grip with which the author sizes the form in edit mode. It keeps to its parent's bottom right corner. */
+/** The grip with which the author sizes the form in edit mode. */
 class OrvantaCornerResizer final : public juce::ResizableCornerComponent
 {
 public:
-    /** Becomes a hidden child of the editor. */
-    OrvantaCornerResizer (juce::Component& editor, juce::ComponentBoundsConstrainer& limits)
-        : ResizableCornerComponent (&editor, &limits)
+    using ResizableCornerComponent::ResizableCornerComponent;
+
+    /** Takes the window's bottom right corner, where it covers the window's own grip. */
+    void showIn (juce::Component& window)
     {
-        editor.addChildComponent (this);
+        setAlwaysOnTop (true);
+        window.addAndMakeVisible (this);
+        toFront (false);
         parentSizeChanged();
     }
 
@@ -23,7 +26,7 @@ public:
 
     void parentSizeChanged() override
     {
-        constexpr int side = 16;
+        constexpr int side = 18;
         setBounds (getParentWidth() - side, getParentHeight() - side, side, side);
     }
 };

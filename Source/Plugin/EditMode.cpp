@@ -46,14 +46,18 @@ void EditMode::setActive (bool shouldEdit)
         juce::Logger::writeToLog ("bounds(" + designer::toArguments (layoutEditor.getBounds()) + ")");
 
     layoutEditor.setEnabled (shouldEdit);
-    resizer.setVisible (shouldEdit);
-    resizer.toFront (false);
     (shouldEdit ? layoutEditor : mainPanel).toFront (takesFocus);
 
     if (shouldEdit)
+    {
+        resizer.showIn (*editor.getTopLevelComponent());
         updateFrames();
+    }
     else
+    {
+        resizer.setVisible (false);
         forgetCurrentLine();
+    }
 }
 
 void EditMode::updateFrames()
@@ -279,7 +283,9 @@ void EditMode::showMenu (juce::PopupMenu menu)
 {
     menu.setLookAndFeel (&editor.getLookAndFeel());
 
-    menu.showMenuAsync (juce::PopupMenu::Options().withDeletionCheck (layoutEditor));
+    // Clear of the pointer, or the release of a slow right click would choose the first item.
+    const auto pointer = juce::Rectangle (8, 8).withCentre (juce::Desktop::getMousePosition());
+    menu.showMenuAsync (juce::PopupMenu::Options().withTargetScreenArea (pointer).withDeletionCheck (layoutEditor));
 }
 
 void EditMode::showInsertControlsMenu (juce::Point<int> position)

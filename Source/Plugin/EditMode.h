@@ -77,7 +77,7 @@ private:
     juce::Component& mainPanel;
 
     juce::ComponentBoundsConstrainer resizeLimits;
-    OrvantaCornerResizer resizer { editor, resizeLimits };
+    OrvantaCornerResizer resizer { &editor, &resizeLimits };
 
     /** The line that the properties dialog shows, and what it read then. */
     int currentLineNumber = ChildAlias::noLine;

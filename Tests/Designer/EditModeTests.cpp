@@ -114,8 +114,8 @@ TEST (PopUpBox, GoesBelowItsAnchorOrElseBesideIt)
     EXPECT_EQ (box.getBounds(), juce::Rectangle (375, 420, 150, 70));
     EXPECT_FALSE (box.hitTest (0, 30));
 
-    box.updatePosition ({ 400, 900, 100, 100 }, parent.getLocalBounds());
-    EXPECT_EQ (box.getBounds(), juce::Rectangle (500, 915, 150, 70));
+    box.updatePosition ({ 400, 0, 100, 1000 }, parent.getLocalBounds());
+    EXPECT_EQ (box.getBounds(), juce::Rectangle (500, 465, 150, 70));
 }
 
 } // namespace orvanta::test

@@ -25,7 +25,8 @@ struct CallOutBoxCallback final : juce::ModalComponentManager::Callback
 } // namespace
 
 OrvantaCallOutBox::OrvantaCallOutBox (juce::Component& toShow, juce::Rectangle<int> area, juce::Component* parent)
-    : content (toShow)
+    : Component ("OrvantaCallOutBox"),
+      content (toShow)
 {
     addAndMakeVisible (content);
 

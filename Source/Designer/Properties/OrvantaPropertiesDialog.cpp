@@ -74,7 +74,13 @@ void OrvantaPropertiesDialog::commit()
 
 void OrvantaPropertiesDialog::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colours::black);
+    {
+        const juce::Graphics::ScopedSaveState titleBarClips (g);
+        DocumentWindow::paint (g);
+    }
+
+    g.setColour (juce::Colours::black);
+    g.fillRect (panel.getBounds());
     g.setColour ({ 40, 40, 40 });
     g.fillRoundedRectangle (juce::Rectangle (10, getHeight() - 26, getWidth() - 20, 20).toFloat(), 2);
     g.setColour (juce::Colours::white);

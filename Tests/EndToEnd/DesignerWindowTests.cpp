@@ -1,0 +1,124 @@
+#include "EndToEnd/Driver/Application.h"
+#include "EndToEnd/Tone.h"
+#include "Language/OrvantaUtils.h"
+#include "Support/Testing.h"
+
+namespace orvanta::test
+{
+namespace
+{
+
+enum AliasMenu
+{
+    remove,
+    duplicate,
+    createPlant,
+    breakUpPlant,
+    addToRepository
+};
+
+/** The middle of the field in that row of the properties dialog. */
+juce::Point<int> fieldInRow (int row)
+{
+    return { 150, 32 + 22 * row };
+}
+
+} // namespace
+
+TEST (Designer, BuildsAPanelWithTheMouseThatIsSavedAndPlays)
+{
+    const TempFolder folder;
+    OrvantaUtils::setPreference (appProperties.get(), SettingKeys::plantFileDir, folder["Plants"].getFullPathName());
+
+    Tone tone { .widgets = "hslider bounds(10, 10, 200, 30), channel(\"pitch\"), range(220, 880, 440) ; the tone",
+                      .pitch = "chnget:k(\"pitch\")" };
+    const auto file = folder.write ("tone.csd", tone.toText().replace ("size(400, 200)", "size(400, 300)"));
+
+    const JackServer jack;
+    Application app;
+    app.open (file, tone.caption);
+    jack.waitForPitch (440);
+
+    const Window properties ("Properties");
+    const auto at = [] (int x, int y) { return Application::onPanel ({ x, y }); };
+
+    const auto choose = [&] (juce::Point<int> where, const std::vector<int>& places)
+    {
+        app.window.click (where, 3);
+        Application::chooseFromMenu (places);
+    };
+
+    // The dialog opens at the end of each gesture on a widget, and would lie in the way of the next.
+    const auto drag = [&] (juce::Point<int> from, juce::Point<int> to)
+    {
+        app.window.drag (from, to);
+        properties.waitUntilActive().close();
+        properties.waitUntilClosed();
+    };
+
+    app.window.press ("ctrl+e");
+    waitFor ("edit mode", [&] { return app.getLog().contains ("bounds(0, 0, 400, 300)"); });
+
+    choose (at (20, 60), { 0, 1 });  // a knob
+    choose (at (100, 60), { 0, 0 }); // a button
+    drag (at (130, 72), at (120, 82));
+    drag (at (68, 108), at (78, 118));
+
+    app.window.drag (at (5, 50), at (120, 100));
+    choose (at (50, 90), { createPlant });
+
+    choose (at (50, 90), { addToRepository });
+    const Window naming ("Add to Repository");
+    naming.press ("ctrl+a").type ("strip").takePicture ("designer-naming");
+    app.window.takePicture ("designer-plant");
+    naming.pressToClose ("Escape");
+    waitFor ("the plant file", [&] { return folder["Plants/strip.plant"].existsAsFile(); });
+
+    choose (at (240, 200), { 1, 0 });
+    choose (at (50, 90), { breakUpPlant });
+
+    // The copy lies 30 to 69 pixels away, so it always covers this point.
+    app.window.click (at (5, 280));
+    choose (at (50, 90), { duplicate });
+    app.window.takePicture ("designer-duplicate");
+    choose (at (99, 139), { remove });
+
+    app.window.click (at (100, 25));
+    properties.waitUntilActive().click (fieldInRow (6)).press ("ctrl+a").type ("990");
+    properties.click (fieldInRow (7)).press ("ctrl+a").type ("660").press ("Escape");
+
+    const Window box ("OrvantaCallOutBox");
+    properties.click (fieldInRow (11));
+    box.pointAt ({ 100, 70 }, "click 1 key Escape").waitUntilClosed();
+
+    properties.click (fieldInRow (8));
+    box.pointAt ({ 50, 30 }, "click 1 key H z Escape").waitUntilClosed();
+    properties.takePicture ("designer-properties");
+    properties.close();
+    properties.waitUntilClosed();
+
+    app.window.drag (at (396, 296), at (436, 316));
+    waitFor ("the larger form", [&] { return app.window.getBounds().getWidth() > 430; });
+    app.window.takePicture ("designer-finished");
+
+    app.openSourceEditor().press ("ctrl+s");
+    jack.waitForPitch (660);
+
+    const auto saved = file.loadFileAsString();
+    const auto colour = saved.fromFirstOccurrenceOf ("trackercolour", false, false).upToFirstOccurrenceOf (")", true, false);
+    const juce::String knob = "channel(\"rslider\"), range(0, 100, 0)", button = "channel(\"but1\"), text(\"on\", \"off\")";
+
+    tone.widgets = juce::StringArray {
+        "hslider bounds(10, 10, 200, 30), channel(\"pitch\"), range(220, 990, 660, 1), trackercolour" + colour + ", text(\"Hz\") ; the tone",
+        "image bounds(240, 200, 130, 60), colour(255, 255, 255, 0), plant(\"GUIabst_2\"){",
+        "rslider bounds(0, 0, 60, 60), " + knob,
+        "button bounds(70, 10, 60, 25), " + button,
+        "}",
+        "rslider bounds(20, 60, 60, 60), " + knob,
+        "button bounds(90, 70, 60, 25), " + button }.joinIntoString ("\n");
+
+    EXPECT_EQ (saved, tone.toText().replace ("size(400, 200)", "size(440, 320)"));
+    EXPECT_EQ (app.quit(), 0);
+}
+
+} // namespace orvanta::test
