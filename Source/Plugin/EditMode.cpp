@@ -285,7 +285,7 @@ void EditMode::showMenu (juce::PopupMenu menu)
 
     // Clear of the pointer, or the release of a slow right click would choose the first item.
     const auto pointer = juce::Rectangle (8, 8).withCentre (juce::Desktop::getMousePosition());
-    menu.showMenuAsync (juce::PopupMenu::Options().withTargetScreenArea (pointer).withDeletionCheck (layoutEditor));
+    menu.showMenuAsync (juce::PopupMenu::Options().withTargetComponent (layoutEditor).withTargetScreenArea (pointer));
 }
 
 void EditMode::showInsertControlsMenu (juce::Point<int> position)
