@@ -24,9 +24,10 @@ void openLargePanel (DesignerRig& rig)
     rig.showInWindow();
 }
 
-void paintNow (DesignerRig& rig)
+/** Into an image, because the window would skip a repaint for which the X server is not ready. */
+void paintNow (DesignerRig& rig, juce::Rectangle<int> area)
 {
-    rig.panel->getPeer()->performAnyPendingRepaintsNow();
+    benchmark::DoNotOptimize (rig.panel->createComponentSnapshot (area));
 }
 
 /** Aim: 16 ms, with the repaint. */
@@ -40,9 +41,9 @@ void dragStep (benchmark::State& state)
     for ([[maybe_unused]] auto round : state)
     {
         ++step;
+        const auto before = rig.alias (knobLine).getBounds();
         gesture.dragTo ({ -4 * (step % 100), 4 * (step % 100) });
-        paintNow (rig);
-        test::pumpMessages (0);
+        paintNow (rig, before.getUnion (rig.alias (knobLine).getBounds()));
     }
 }
 
@@ -62,7 +63,7 @@ void operation (benchmark::State& state, int line, void (*run) (DesignerRig&))
         state.ResumeTiming();
 
         run (rig);
-        paintNow (rig);
+        paintNow (rig, rig.panel->getLocalBounds());
     }
 }
 

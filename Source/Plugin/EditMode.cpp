@@ -37,6 +37,11 @@ EditMode::EditMode (OrvantaPluginAudioProcessor& processor, juce::Component& own
     resizer.onRelease = [this] { updateSize(); };
 }
 
+EditMode::~EditMode()
+{
+    juce::PopupMenu::dismissAllActiveMenus();
+}
+
 void EditMode::setActive (bool shouldEdit)
 {
     const bool changes = shouldEdit != layoutEditor.isEnabled();
@@ -285,7 +290,7 @@ void EditMode::showMenu (juce::PopupMenu menu)
 
     // Clear of the pointer, or the release of a slow right click would choose the first item.
     const auto pointer = juce::Rectangle (8, 8).withCentre (juce::Desktop::getMousePosition());
-    menu.showMenuAsync (juce::PopupMenu::Options().withTargetComponent (layoutEditor).withTargetScreenArea (pointer));
+    menu.showMenuAsync (juce::PopupMenu::Options().withTargetScreenArea (pointer));
 }
 
 void EditMode::showInsertControlsMenu (juce::Point<int> position)

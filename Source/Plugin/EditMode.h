@@ -19,6 +19,7 @@ class EditMode final : public ComponentLayoutEditor::Listener, private juce::Asy
 public:
     /** All must outlive it. The main panel lies in the viewport, and that in the editor. */
     EditMode (OrvantaPluginAudioProcessor&, juce::Component& editor, juce::Viewport&, juce::Component& mainPanel);
+    ~EditMode() override;
 
     /** Shows or hides the overlay. Only a change of mode moves the keyboard focus. */
     void setActive (bool shouldEdit);
