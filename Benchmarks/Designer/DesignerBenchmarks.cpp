@@ -70,13 +70,19 @@ void operation (benchmark::State& state, int line, void (*run) (DesignerRig&))
 [[maybe_unused]] const bool registered = []
 {
     const std::tuple<const char*, int, void (*) (DesignerRig&)> operations[] = {
-        { "move", knobLine, [] (auto& rig) { rig.drag (knobLine, { 20, 20 }); } },
+        { "move", knobLine,
+          [] (auto& rig) {
+              rig.drag (knobLine, { 20, 20 });
+          } },
         { "insert", knobLine, [] (auto& rig) { rig.designer().insertComponentsFromOrvantaText ("label", {}); } },
         { "delete", knobLine, [] (auto& rig) { rig.designer().deleteComponents(); } },
         { "duplicate", knobLine, [] (auto& rig) { rig.designer().duplicateComponents(); } },
         { "createPlant", knobLine, [] (auto& rig) { rig.designer().convertIntoPlant(); } },
         { "breakUpPlant", plantLine, [] (auto& rig) { rig.designer().breakUpPlant(); } },
-        { "editProperty", knobLine, [] (auto& rig) { rig.designer().commitProperties ({ { "max", "5" } }); } },
+        { "editProperty", knobLine,
+          [] (auto& rig) {
+              rig.designer().commitProperties ({ { "max", "5" } });
+          } },
     };
 
     for (const auto& [name, line, run] : operations)

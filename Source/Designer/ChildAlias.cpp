@@ -121,7 +121,8 @@ void ChildAlias::paint (juce::Graphics& g)
     for (int inset = 0; inset < 3; ++inset)
     {
         g.setColour (inset == 1 ? juce::Colours::black : mark);
-        g.drawRect (getLocalBounds().withTrimmedLeft (inset).withTrimmedTop (inset), interest == Interest::none ? 1 : 3);
+        g.drawRect (getLocalBounds().withTrimmedLeft (inset).withTrimmedTop (inset),
+                    interest == Interest::none ? 1 : 3);
     }
 }
 

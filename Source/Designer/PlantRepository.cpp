@@ -48,7 +48,8 @@ juce::Result PlantRepository::checkName (const juce::String& name)
 {
     // A leading tilde would stand for a home folder.
     if (name.trim().isEmpty() || name.containsAnyOf ("/\\") || name.startsWithChar ('~'))
-        return juce::Result::fail ("Nothing written to repository:\nA plant needs a name, without slashes or a leading \"~\".");
+        return juce::Result::fail (
+            "Nothing written to repository:\nA plant needs a name, without slashes or a leading \"~\".");
 
     return juce::Result::ok();
 }

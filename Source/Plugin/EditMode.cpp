@@ -87,8 +87,8 @@ auto EditMode::readTextFor (const LineNumbers& widgets) -> std::optional<GuiText
     const auto typed = instrument.getInstrumentText();
     const auto& shown = instrument.getTextOfLastRebuild();
 
-    if (GuiText text (typed);
-        instrument.codeEditor != nullptr && (typed == shown || widgets.empty() || text.agreesWith (GuiText (shown), widgets)))
+    if (GuiText text (typed); instrument.codeEditor != nullptr
+                              && (typed == shown || widgets.empty() || text.agreesWith (GuiText (shown), widgets)))
         return text;
 
     forgetCurrentLine();
@@ -306,10 +306,8 @@ void EditMode::showInsertControlsMenu (juce::Point<int> position)
 void EditMode::showAliasMenu()
 {
     static constexpr std::pair<const char*, void (EditMode::*)()> items[] = {
-        { "Delete", &EditMode::deleteComponents },
-        { "Duplicate", &EditMode::duplicateComponents },
-        { "Create plant", &EditMode::convertIntoPlant },
-        { "Break up plant", &EditMode::breakUpPlant },
+        { "Delete", &EditMode::deleteComponents },           { "Duplicate", &EditMode::duplicateComponents },
+        { "Create plant", &EditMode::convertIntoPlant },     { "Break up plant", &EditMode::breakUpPlant },
         { "Add to repository", &EditMode::addToRepository },
     };
 

@@ -36,7 +36,10 @@ public:
         MouseGesture (alias (line), {}, juce::ModifierKeys::leftButtonModifier | ctrl).release();
     }
 
-    void drag (int line, juce::Point<int> distance) const { MouseGesture (alias (line), {}).dragTo (distance).release(); }
+    void drag (int line, juce::Point<int> distance) const
+    {
+        MouseGesture (alias (line), {}).dragTo (distance).release();
+    }
 
     /** Pulls the bottom right corner. The alias hears of it as the border's listener. */
     void resize (int line, int width, int height) const
@@ -57,7 +60,8 @@ public:
     /** The widget lines. */
     juce::String getGui() const
     {
-        return text.fromFirstOccurrenceOf ("guirefresh(2)\n", false, false).upToFirstOccurrenceOf ("\n</Orvanta>", false, false);
+        return text.fromFirstOccurrenceOf ("guirefresh(2)\n", false, false)
+            .upToFirstOccurrenceOf ("\n</Orvanta>", false, false);
     }
 
     juce::String getAllText() const override { return text; }

@@ -32,12 +32,14 @@ TEST_F (DesignerDialogs, AStoredPlantIsReplacedOnlyWithLeave)
     AlertResponder responder ({ "Ok", "No", "Ok", "Yes" });
     overlay().pickLines ({ 2 });
     designer().addToRepository();
-    ASSERT_TRUE (waitUntil ([&] { return responder.messages.size() == 1 && ! juce::Component::getCurrentlyModalComponent(); }));
+    ASSERT_TRUE (
+        waitUntil ([&] { return responder.messages.size() == 1 && ! juce::Component::getCurrentlyModalComponent(); }));
     EXPECT_TRUE (responder.messages[0].contains ("Only a plant"));
 
     overlay().pickLines ({ 3 });
     storeAs ("pad");
-    ASSERT_TRUE (waitUntil ([&] { return responder.messages.size() == 3 && ! juce::Component::getCurrentlyModalComponent(); }));
+    ASSERT_TRUE (
+        waitUntil ([&] { return responder.messages.size() == 3 && ! juce::Component::getCurrentlyModalComponent(); }));
     EXPECT_TRUE (responder.messages[2].contains ("Nothing written to repository"));
     EXPECT_EQ (file.loadFileAsString(), "old");
 

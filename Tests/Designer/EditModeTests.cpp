@@ -1,4 +1,5 @@
 #include "Designer/DesignerRig.h"
+#include "Designer/InsertMenu.h"
 #include "Designer/Properties/OrvantaCallOutBox.h"
 #include "Support/Testing.h"
 
@@ -56,9 +57,35 @@ TEST_F (Designing, EachChildOfAResizedPlantGetsItsOwnBounds)
                          "label bounds(100, 25, 80, 5)\nlabel bounds(0, .9, .5, .1)\n}");
 }
 
+TEST_F (Designing, EveryItemOfTheInsertMenuAddsItsLineAtThePointer)
+{
+    edit ({});
+    const auto menu = makeInsertMenu (3,
+                                      [this] (const juce::String& lines) {
+                                          designer().insertComponentsFromOrvantaText (lines, { 120, 45 });
+                                      });
+    int line = 2;
+
+    for (juce::PopupMenu::MenuItemIterator items (menu, true); items.next();)
+    {
+        if (! items.getItem().action)
+            continue;
+
+        items.getItem().action();
+        EXPECT_EQ (highlighted, juce::StringArray::fromLines (text)[++line]);
+        EXPECT_TRUE (highlighted.contains (" bounds(120, 45, ")) << highlighted;
+    }
+
+    EXPECT_EQ (overlay().getPickedLines(), LineNumbers { 19 });
+    EXPECT_TRUE (text.contains ("xypad bounds(120, 45, 200, 200), channel(\"xchan3\", \"ychan3\")"));
+}
+
 TEST_F (Designing, TypingThatShiftsTheLinesRebuildsInsteadOfRewriting)
 {
-    const std::function<void()> operations[] = { [this] { drag (2, { 20, 20 }); }, [this] { designer().deleteComponents(); },
+    const std::function<void()> operations[] = { [this] {
+                                                    drag (2, { 20, 20 });
+                                                },
+                                                 [this] { designer().deleteComponents(); },
                                                  [this] { enter ("left", "99"); } };
 
     for (const auto& operation : operations)

@@ -13,7 +13,8 @@ juce::String describe (const juce::Component& parent)
 
     for (const auto* child : parent.getChildren())
         if (const auto* line = child->getProperties().getVarPointer (OrvantaIDs::lineNumber))
-            description << line->toString() << ": " << child->getBounds().toString() << " (" << describe (*child) << ") ";
+            description << line->toString() << ": " << child->getBounds().toString() << " (" << describe (*child)
+                        << ") ";
 
     return description;
 }
@@ -28,6 +29,7 @@ struct RandomEdits : testing::TestWithParam<int>, DesignerRig
             "; label bounds(10, 10, 60, 20)",
             "\tcheckbox pos(100, 40), size(60, 20), mine(1)",
             "line",
+            "xypad bounds(200, 10, 100, 100), channel(\"x#\", \"y#\")",
             "",
             "/*\nlabel bounds(10, 10, 60, 20)\n*/",
             "groupbox bounds(40, 80, 120, 90), plant(\"GUIabst_#\"){\n  button bounds(10, 10, 60, 20)\n  ; inside\n"
@@ -79,7 +81,9 @@ struct RandomEdits : testing::TestWithParam<int>, DesignerRig
         const juce::NamedValueSet edits { { "colour", juce::Array<juce::var> { point.x, point.y, 0, 255 } } };
 
         const std::function<void()> operations[] = {
-            [&] { designer().insertComponentsFromOrvantaText ("label bounds(0, 0, 60, 20)", { 10, 10 }); },
+            [&] {
+                designer().insertComponentsFromOrvantaText ("label bounds(0, 0, 60, 20)", { 10, 10 });
+            },
             [&] { drag (picked[0], point - juce::Point (100, 100)); },
             [&] { resize (picked[0], point.x, point.y); },
             [&] { designer().deleteComponents(); },

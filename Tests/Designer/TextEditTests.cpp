@@ -29,7 +29,8 @@ juce::String after (const juce::String& gui, const std::function<void (GuiText&)
 TEST (DesignerText, MovesAWidgetHoweverItsLinePlacesIt)
 {
     const std::pair<const char*, const char*> cases[] = {
-        { R"x(label text("no bounds"), BOUNDS(1,2,3,4) ; bounds(9))x", R"x(label text("no bounds"), BOUNDS(5, 6, 7, 8) ; bounds(9))x" },
+        { R"x(label text("no bounds"), BOUNDS(1,2,3,4) ; bounds(9))x",
+          R"x(label text("no bounds"), BOUNDS(5, 6, 7, 8) ; bounds(9))x" },
         { "label pos(1, 2), size(3, 4)", "label pos(5, 6), size(7, 8)" },
         { "label bounds(1, 2, 3, 4), size(3, 4)", "label bounds(5, 6, 7, 8), size(7, 8)" },
         { "label", "label bounds(5, 6, 7, 8)" },
@@ -40,8 +41,9 @@ TEST (DesignerText, MovesAWidgetHoweverItsLinePlacesIt)
     for (const auto& [line, moved] : cases)
         EXPECT_EQ (withBounds (line, { 5, 6, 7, 8 }), moved);
 
-    EXPECT_EQ (after (R"x(form caption("a")|label size(1, 2), text("form"))x", [] (auto& t) { setFormSize (t, 640, 480); }),
-               R"x(form caption("a"), size(640, 480)|label size(1, 2), text("form"))x");
+    EXPECT_EQ (
+        after (R"x(form caption("a")|label size(1, 2), text("form"))x", [] (auto& t) { setFormSize (t, 640, 480); }),
+        R"x(form caption("a"), size(640, 480)|label size(1, 2), text("form"))x");
 }
 
 TEST (DesignerText, DeletesOnlyTheWidgetsOwnLines)
@@ -63,11 +65,16 @@ TEST (DesignerText, AddsOutsideOpenPlantsAndUnderFreeNames)
     const juce::String plant = R"x(image channel("implant"), bounds(1, 1, 9, 9), plant("guiabst_3"){|  label)x";
 
     EXPECT_EQ (after ("label bounds(0, 0, 5, 5)|" + plant,
-                      [] (auto& text) { EXPECT_EQ (duplicateWidgets (text, { 1, 0 }, 42, 30), (LineNumbers { 4, 5 })); }),
+                      [] (auto& text) {
+                          EXPECT_EQ (duplicateWidgets (text, { 1, 0 }, 42, 30), (LineNumbers { 4, 5 }));
+                      }),
                "label bounds(0, 0, 5, 5)|" + plant + "|}|label bounds(42, 42, 5, 5)|"
                    + R"x(image channel("implant"), bounds(31, 31, 9, 9), plant("GUIabst_4"){|  label|})x");
 
-    EXPECT_EQ (after ("image plant(\"guiabst_1\"){|}", [] (auto& text) { insertWidgetsAt (text, "image plant(\"x\"){\n}", { 3, 4 }); }),
+    EXPECT_EQ (after ("image plant(\"guiabst_1\"){|}",
+                      [] (auto& text) {
+                          insertWidgetsAt (text, "image plant(\"x\"){\n}", { 3, 4 });
+                      }),
                "image plant(\"guiabst_1\"){|}|image bounds(3, 4, 160, 120), plant(\"GUIabst_2\"){|}");
 
     GuiText withoutTag ("label\n<CsoundSynthesizer>\n");
@@ -78,14 +85,19 @@ TEST (DesignerText, AddsOutsideOpenPlantsAndUnderFreeNames)
 TEST (DesignerText, MakesAndBreaksPlants)
 {
     EXPECT_EQ (after ("rslider bounds(100, 60, 50, 50) ; gain|form|groupbox bounds(90, 120, 80, 16)",
-                      [] (auto& text) { createPlant (text, { 2, 0 }); }),
+                      [] (auto& text) {
+                          createPlant (text, { 2, 0 });
+                      }),
                "form|image bounds(90, 60, 80, 76), colour(255, 255, 255, 0), plant(\"GUIabst_1\"){|"
                "groupbox bounds(0, 60, 80, 16)|rslider bounds(10, 0, 50, 50) ; gain|}");
 
     const juce::String gui = "label|image bounds(30, 40, 200, 100), plant(\"p\")|{|button bounds(5, 5, 60, 25)|; note|"
                              "label bounds(.5, .5, .25, .5)|}";
 
-    EXPECT_EQ (after (gui, [] (auto& text) { breakUpPlant (text, { 0, 1 }); }),
+    EXPECT_EQ (after (gui,
+                      [] (auto& text) {
+                          breakUpPlant (text, { 0, 1 });
+                      }),
                "label|button bounds(35, 45, 60, 25)|; note|label bounds(130, 90, 50, 50)");
     EXPECT_EQ (after (gui, [] (auto& text) { breakUpPlant (text, { 0 }); }), gui);
     EXPECT_EQ (after (gui, [] (auto& text) { createPlant (text, { 0, 1 }); }), gui);
@@ -104,7 +116,8 @@ TEST (DesignerText, APropertyEditRewritesOnlyItsIdentifierOrIsRefused)
     const Case cases[] = {
         { R"x(groupbox config(1), mine(2), plant("p"){ ; c)x", "colour", List { 255, 0, 0, 255 },
           R"x(groupbox config(1), mine(2), plant("p"), colour(255, 0, 0, 255){ ; c)x" },
-        { R"x(combobox items("a"), colour("red"))x", "text", List { "x", "y" }, R"x(combobox items("x", "y"), colour("red"))x" },
+        { R"x(combobox items("a"), colour("red"))x", "text", List { "x", "y" },
+          R"x(combobox items("x", "y"), colour("red"))x" },
         { "label pos(1, 2), size(3, 4)", "left", "20", "label pos(20, 2), size(3, 4)" },
         { "image line(2), shape(\"sharp\")", "line", "3", "image line(3), shape(\"sharp\")" },
         { "hslider min(5), max(9)", "min", "0", "hslider max(9)" },
@@ -121,14 +134,18 @@ TEST (DesignerText, APropertyEditRewritesOnlyItsIdentifierOrIsRefused)
 
     for (const auto& row : cases)
     {
-        const auto edit = [&] (auto& text)
-        { EXPECT_EQ (editProperties (text, 0, { { row.property, row.value } }).wasOk(), row.expected != nullptr) << row.line; };
+        const auto edit = [&] (auto& text) {
+            EXPECT_EQ (editProperties (text, 0, { { row.property, row.value } }).wasOk(), row.expected != nullptr)
+                << row.line;
+        };
 
         EXPECT_EQ (after (row.line, edit), row.expected != nullptr ? row.expected : row.line);
     }
 
     const auto line = after ("hslider range(0, 1, 0.5, 1, 0.001)",
-                             [] (auto& text) { EXPECT_TRUE (editProperties (text, 0, { { "max", "880" } }).wasOk()); });
+                             [] (auto& text) {
+                                 EXPECT_TRUE (editProperties (text, 0, { { "max", "880" } }).wasOk());
+                             });
     EXPECT_EQ (line, "hslider range(0, 880, 0.5, 1, 0.001)");
 }
 

@@ -31,7 +31,7 @@ TEST (Designer, BuildsAPanelWithTheMouseThatIsSavedAndPlays)
     OrvantaUtils::setPreference (appProperties.get(), SettingKeys::plantFileDir, folder["Plants"].getFullPathName());
 
     Tone tone { .widgets = "hslider bounds(10, 10, 200, 30), channel(\"pitch\"), range(220, 880, 440) ; the tone",
-                      .pitch = "chnget:k(\"pitch\")" };
+                .pitch = "chnget:k(\"pitch\")" };
     const auto file = folder.write ("tone.csd", tone.toText().replace ("size(400, 200)", "size(400, 300)"));
 
     const JackServer jack;
@@ -105,17 +105,23 @@ TEST (Designer, BuildsAPanelWithTheMouseThatIsSavedAndPlays)
     jack.waitForPitch (660);
 
     const auto saved = file.loadFileAsString();
-    const auto colour = saved.fromFirstOccurrenceOf ("trackercolour", false, false).upToFirstOccurrenceOf (")", true, false);
-    const juce::String knob = "channel(\"rslider\"), range(0, 100, 0)", button = "channel(\"but1\"), text(\"on\", \"off\")";
+    const auto colour =
+        saved.fromFirstOccurrenceOf ("trackercolour", false, false).upToFirstOccurrenceOf (")", true, false);
+    const juce::String knob = "channel(\"rslider\"), range(0, 100, 0)",
+                       button = "channel(\"but1\"), text(\"on\", \"off\")";
 
-    tone.widgets = juce::StringArray {
-        "hslider bounds(10, 10, 200, 30), channel(\"pitch\"), range(220, 990, 660, 1), trackercolour" + colour + ", text(\"Hz\") ; the tone",
-        "image bounds(240, 200, 130, 60), colour(255, 255, 255, 0), plant(\"GUIabst_2\"){",
-        "rslider bounds(0, 0, 60, 60), " + knob,
-        "button bounds(70, 10, 60, 25), " + button,
-        "}",
-        "rslider bounds(20, 60, 60, 60), " + knob,
-        "button bounds(90, 70, 60, 25), " + button }.joinIntoString ("\n");
+    tone.widgets =
+        juce::StringArray {
+            "hslider bounds(10, 10, 200, 30), channel(\"pitch\"), range(220, 990, 660, 1), trackercolour" + colour
+                + ", text(\"Hz\") ; the tone",
+            "image bounds(240, 200, 130, 60), colour(255, 255, 255, 0), plant(\"GUIabst_2\"){",
+            "rslider bounds(0, 0, 60, 60), " + knob,
+            "button bounds(70, 10, 60, 25), " + button,
+            "}",
+            "rslider bounds(20, 60, 60, 60), " + knob,
+            "button bounds(90, 70, 60, 25), " + button
+        }
+            .joinIntoString ("\n");
 
     EXPECT_EQ (saved, tone.toText().replace ("size(400, 200)", "size(440, 320)"));
     EXPECT_EQ (app.quit(), 0);

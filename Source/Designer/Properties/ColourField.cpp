@@ -89,7 +89,8 @@ void ColourField::takeValueFrom (juce::Component& content)
     if (std::exchange (currentColour, colour) == colour)
         return;
 
-    listener.valueEdited (juce::Array<juce::var> { colour.getRed(), colour.getGreen(), colour.getBlue(), colour.getAlpha() });
+    listener.valueEdited (
+        juce::Array<juce::var> { colour.getRed(), colour.getGreen(), colour.getBlue(), colour.getAlpha() });
     repaint();
 }
 

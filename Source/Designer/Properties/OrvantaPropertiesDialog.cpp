@@ -11,8 +11,10 @@ constexpr int panelWidth = 200, hintHeight = 30;
 
 bool isHidden (const juce::Identifier& name)
 {
-    static const std::set<juce::String> hidden { "type",  "name",  "caption",    "kind",     "scaley",  "scalex",
-                                                 "range", "popup", "comborange", "basetype", "visible", "decimalplaces" };
+    static const std::set<juce::String> hidden {
+        "type",  "name",  "caption",    "kind",     "scaley",  "scalex",
+        "range", "popup", "comborange", "basetype", "visible", "decimalplaces"
+    };
     return hidden.contains (name.toString());
 }
 

@@ -248,7 +248,8 @@ bool GuiText::agreesWith (const GuiText& other, const LineNumbers& widgets) cons
     const auto agrees = [&] (int line)
     {
         return findWidget (line) != nullptr && other.findWidget (line) != nullptr
-               && getCode (line) == other.getCode (line) && at (line).followsOpenPlant == other.at (line).followsOpenPlant;
+               && getCode (line) == other.getCode (line)
+               && at (line).followsOpenPlant == other.at (line).followsOpenPlant;
     };
 
     return lines.size() == other.lines.size() && std::ranges::all_of (widgets, agrees);

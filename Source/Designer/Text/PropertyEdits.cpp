@@ -23,8 +23,8 @@ bool isPlacement (const juce::Identifier& name)
 /** The parser works these out from other properties, so they may follow an edit. */
 bool isDerived (const juce::Identifier& name)
 {
-    return isAmong (name, { ids::range, ids::rangex, ids::rangey, ids::comborange, ids::tableconfig, ids::channel,
-                            ids::xchannel });
+    return isAmong (
+        name, { ids::range, ids::rangex, ids::rangey, ids::comborange, ids::tableconfig, ids::channel, ids::xchannel });
 }
 
 List elementsOf (const juce::var& value)
@@ -143,8 +143,8 @@ juce::Result editProperties (GuiText& text, int line, const juce::NamedValueSet&
     const auto written = OrvantaGUIClass::getOrvantaCodeFromIdentifiers (withEdits (old, edits));
     const OrvantaGUIClass meant (written);
 
-    auto code = applyDifference (text.getCode (line), OrvantaGUIClass::getOrvantaCodeFromIdentifiers (old.properties),
-                                 written);
+    auto code =
+        applyDifference (text.getCode (line), OrvantaGUIClass::getOrvantaCodeFromIdentifiers (old.properties), written);
     code = withBounds (code, meant.getComponentBounds());
 
     const OrvantaGUIClass result (code);
