@@ -1,14 +1,14 @@
 <Orvanta>
-form size(840, 500), caption("Crate"), pluginID("Crat"), guirefresh(8), author("The directory list")
+form size(860, 500), caption("Crate"), pluginID("Crat"), guirefresh(8), author("The directory list")
 
-label bounds(15, 10, 810, 14), align("left"), text("Click some sound files, then Update Tables. Until you do, the keys play a built-in bell.")
-directorylist bounds(10, 28, 820, 270), populate("*.wav;*.aif;*.aiff;*.flac;*.ogg")
+label bounds(15, 10, 810, 14), align("left"), text("Click some WAV files and then Update Tables. Until you do the keys play a built-in bell.")
+directorylist bounds(10, 28, 840, 270), populate("*.wav")
 
 numberbox bounds(20, 322, 90, 44), channel("table"), range(50, 199, 50, 1, 1), text("Table"), colour(110, 190, 250)
 rslider bounds(130, 306, 64, 64), channel("start"), range(0, 0.95, 0), text("Start"), trackercolour(110, 190, 250)
 rslider bounds(204, 306, 64, 64), channel("release"), range(0.02, 2, 0.6), text("Release"), trackercolour(110, 190, 250)
 rslider bounds(278, 306, 64, 64), channel("level"), range(0, 1, 0.5), text("Level"), trackercolour(110, 190, 250)
-keyboard bounds(10, 378, 820, 80), value(24)
+keyboard bounds(10, 378, 840, 80), value(24)
 </Orvanta>
 <CsoundSynthesizer>
 <CsOptions>

@@ -1,10 +1,10 @@
 <Orvanta>
-form size(620, 440), caption("Loom"), pluginID("Loom"), guirefresh(8), author("The table widget")
+form size(616, 440), caption("Loom"), pluginID("Loom"), guirefresh(8), author("The table widget")
 
-table bounds(10, 10, 600, 180), caption("Waveform: right-click, choose Edit..., then drag the handles"), tablenumber(1), tablecolour("orange"), amprange(-1, 1)
+table bounds(10, 10, 596, 180), caption("Waveform - right-click it to edit"), tablenumber(1), tablecolour("orange"), amprange(-1, 1)
 
 ; Draw mode 5 makes rows of on/off cells. The instrument moves the lamp along under them.
-table bounds(10, 196, 596, 130), caption("Pattern: click the cells"), tablenumber(2, 3, 4), drawmode(5, 5, 5), stack(1), amprange(0, 1), tablecolour("khaki", "orange", "tomato")
+table bounds(10, 196, 596, 130), caption("Pattern - click the cells"), tablenumber(2, 3, 4), drawmode(5, 5, 5), stack(1), amprange(0, 1), tablecolour("khaki", "orange", "tomato")
 image bounds(20, 329, 35, 4), shape("sharp"), colour("orange"), identchannel("lamp")
 
 rslider bounds(20, 340, 64, 64), channel("tempo"), range(50, 180, 108, 1, 1), text("Tempo"), trackercolour("orange")
