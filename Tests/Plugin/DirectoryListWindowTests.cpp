@@ -2,6 +2,8 @@
 #include "Support/Testing.h"
 #include "Widgets/DirectoryList/OrvantaDirectoryList.h"
 
+#include <juce_audio_formats/juce_audio_formats.h>
+
 namespace orvanta
 {
 namespace
