@@ -28,7 +28,7 @@ juce::String findPluginName (const OrvantaGUIClass& form)
     constexpr int shortestName = 3;
 
     for (const auto& property : { ids::text, ids::caption })
-        if (const auto name = form.getStringProp (property); name.length() >= shortestName)
+        if (auto name = form.getStringProp (property); name.length() >= shortestName)
             return name;
 
     return "Untitled Orvanta Patch!";

@@ -242,10 +242,10 @@ void WidgetStore::setValue (int index, float value, OrvantaMessageQueue& queue)
 
 void WidgetStore::restoreValues (const std::function<float (const juce::String&)>& valueFor, OrvantaMessageQueue& queue)
 {
-    std::vector<float> values;
+    std::vector<float> values ((size_t) size (List::interactive));
 
-    for (int i = 0; i < size (List::interactive); ++i)
-        values.push_back (valueFor (getChannel (i)));
+    for (size_t i = 0; i < values.size(); ++i)
+        values[i] = valueFor (getChannel ((int) i));
 
     const juce::ScopedLock sl (lock);
     hasRestoredValues = true;
