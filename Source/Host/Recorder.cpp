@@ -112,7 +112,7 @@ juce::Result Recorder::moveTo (const juce::File& destination)
     if (sound.getData() == nullptr)
         return juce::Result::fail ("Cannot read " + file.getFullPathName().quoted() + ".");
 
-    const auto result = platform::writeFile (destination, sound.getData(), sound.getSize());
+    auto result = platform::writeFile (destination, sound.getData(), sound.getSize());
 
     if (result.wasOk())
         file.deleteFile();

@@ -25,9 +25,10 @@ keyboard bounds(10, 140, 380, 55)
 oscserver channel("a", "b"), socket("127.0.0.1", )")
                + oscPort + ")",
     .options = "-n -d -M0",
-    .instruments = "massign 0, 2\ninstr 2\nprints \"note %d\\n\", notnum()\nendin\n"
-                   "instr 3\nprintks \"cycle %d\\n\", 0, timek()\nchnset sprintfk(\"text(%d)\", timek()), \"count\"\nendin\n"
-                   "schedule 3, 0, -1"
+    .instruments =
+        "massign 0, 2\ninstr 2\nprints \"note %d\\n\", notnum()\nendin\n"
+        "instr 3\nprintks \"cycle %d\\n\", 0, timek()\nchnset sprintfk(\"text(%d)\", timek()), \"count\"\nendin\n"
+        "schedule 3, 0, -1"
 };
 
 /** The memory that is the program's own, in megabytes. */
@@ -46,10 +47,13 @@ void act (Application& app, juce::Random& random)
     const juce::Rectangle controls (10, 5, 280, 95), keys (30, 145, 340, 45);
     const auto choice = random.nextInt (20);
 
+    // The source editor fills the screen while it is active.
+    app.window.activate();
+
     if (choice < 7)
-        app.window.activate().drag (somewhere (controls), somewhere (controls));
+        app.window.drag (somewhere (controls), somewhere (controls));
     else if (choice < 11)
-        app.window.activate().drag (somewhere (keys), somewhere (keys));
+        app.window.drag (somewhere (keys), somewhere (keys));
     else if (choice < 16)
         run ({ "oscsend", "127.0.0.1", oscPort, "/a", "f", juce::String (random.nextFloat()) });
     else if (choice == 16)
@@ -79,6 +83,7 @@ TEST (Endurance, KeepsPlayingAndAnsweringInFlatMemory)
              juce::Time::getMillisecondCounterHiRes() < end; ++steps)
             act (app, random);
 
+        app.window.activate();
         app.chooseOption ({ "About" });
         Application::answer ("Ok");
         jack.waitForPitch (440);
