@@ -130,6 +130,9 @@ TEST (DesignerText, APropertyEditRewritesOnlyItsIdentifierOrIsRefused)
         { "label tablecolour(), text(\"a\")", "text", "b", nullptr },
         { "image plant(\"p\"){", "plant", "", nullptr },
         { "image", "plant", "p", nullptr },
+        { "xypad rangex(0, 1, 0)", "rangex", "5", nullptr },
+        { "image line(2)", "line", "thick", "image line(0)" },
+        { "gentable tablenumber(1)", "tablenumber", List { "1:2", "3" }, "gentable tablenumber(1:2,3)" },
     };
 
     for (const auto& row : cases)

@@ -45,14 +45,13 @@ juce::StringArray spell (const juce::var& value)
     return texts;
 }
 
-/** What was typed for a number becomes one, so that it is not written in quotes. */
+/** What was typed for a number becomes one, or 0. A group of table numbers, such as "1:2", stays a text. */
 juce::var inFormOf (const juce::var& old, const juce::var& edited)
 {
     auto elements = elementsOf (edited);
 
     for (auto& element : elements)
-        if (element.isString() && ! elementsOf (old).getFirst().isString()
-            && element.toString().trim().containsOnly ("+-.0123456789e"))
+        if (element.isString() && ! elementsOf (old).getFirst().isString() && ! element.toString().containsChar (':'))
             element = element.toString().getDoubleValue();
 
     return elements.size() == 1 && ! old.isArray() ? elements[0] : juce::var (elements);
@@ -112,6 +111,12 @@ juce::Result checkTexts (const juce::NamedValueSet& edits)
     return juce::Result::ok();
 }
 
+/** Some properties are shown, but no identifier sets them. */
+bool hasNoIdentifier (const juce::Identifier& name)
+{
+    return isAmong (name, { ids::rangex, ids::rangey, ids::tableconfig, ids::populate, ids::child, ids::xyautoindex });
+}
+
 /** A plant's name decides which lines are its children. */
 juce::Result checkPlantName (const GuiText& text, int line, const juce::String& name)
 {
@@ -155,8 +160,9 @@ juce::Result editProperties (GuiText& text, int line, const juce::NamedValueSet&
         const auto& name = property.name;
         const bool isEdited = edits.contains (name) || (name == ids::ychannel && edits.contains (ids::channel));
         const bool mayFollow = isPlacement (name) ? isMoved : isDerived (name) && ! isEdited;
+        const bool readsBack = spell (result.properties[name]) == spell ((isEdited ? meant : old).properties[name]);
 
-        if (! mayFollow && spell (result.properties[name]) != spell ((isEdited ? meant : old).properties[name]))
+        if ((isEdited && hasNoIdentifier (name)) || ! (mayFollow || readsBack))
             return juce::Result::fail ("This change cannot be written into the widget's line. "
                                        "Please make it in the source editor.");
     }
