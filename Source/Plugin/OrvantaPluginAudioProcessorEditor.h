@@ -11,6 +11,7 @@ namespace orvanta
 {
 
 class EditMode;
+class GenTable;
 class OrvantaButton;
 class OrvantaComboBox;
 class OrvantaTable;
@@ -213,6 +214,21 @@ private:
 
     /** Writes that statement into the source editor's text, or says in the console why it cannot. */
     void insertScoreStatementText (Table&, bool overwrite);
+
+    //==============================================================================
+    // PanelGenTable.cpp
+
+    void InsertGenTable (OrvantaGUIClass&);
+    void updateGenTable (juce::Component&, OrvantaGUIClass&);
+
+    /** Sends Csound the table that a view's handles describe, and returns its values; none if it cannot be made. */
+    juce::Array<float> updatefTableData (const GenTable&);
+
+    //==============================================================================
+    // PanelSoundfiler.cpp
+
+    void InsertSoundfiler (OrvantaGUIClass&);
+    void updateSoundfiler (juce::Component&, OrvantaGUIClass&);
 
     //==============================================================================
     // PanelFiles.cpp

@@ -51,6 +51,8 @@ auto OrvantaPluginAudioProcessorEditor::findKind (const OrvantaGUIClass& descrip
         { "texteditor", &Editor::InsertTextEditor },
         { "table", &Editor::InsertTable, &Editor::updateTableWidget },
         { "directorylist", &Editor::InsertDirectoryList },
+        { "gentable", &Editor::InsertGenTable, &Editor::updateGenTable },
+        { "soundfiler", &Editor::InsertSoundfiler, &Editor::updateSoundfiler },
         { "infobutton", &Editor::InsertInfoButton },
         { "filebutton", &Editor::InsertFileButton },
         { "recordbutton", &Editor::InsertRecordButton },
