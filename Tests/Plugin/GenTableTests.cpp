@@ -58,6 +58,12 @@ TEST_F (GenTablePanel, ADraggedBreakpointReachesCsoundAndLeavesTheOthersExactlyA
     drag (view, { 399, 104 }, { 10, 54 });
     drag (view, { 100, 30 }, { 900, 30 });
     EXPECT_EQ (view.getPfields(), juce::Array<double> (-0.333, 1021.0, 0.5, 3.0, 0.0));
+
+    // A plugin's panel comes and goes, and must find the edits again.
+    const auto edited = view.getPfields();
+    rig.settle();
+    rig.openPanel();
+    EXPECT_EQ (manager().getTables()[0]->getPfields(), edited);
 }
 
 TEST_F (GenTablePanel, ExponentialsStayAboveZeroAndARescaledTableKeepsItsShape)
@@ -94,6 +100,18 @@ TEST_F (GenTablePanel, ADragSetsEveryBarThatItPassesAndKeepsWhatTheInstrumentWro
 
     drag (view, { 60, 56 }, { 210, 29 });
     EXPECT_EQ (heard (view), juce::Array<float> (41.0f, 50.0f, 55.0f, 55.0f, 55.0f, 46.3f, 0.0f, 57.0f));
+}
+
+TEST_F (GenTablePanel, BarsOfAnyCountReachCsoundUnlessAStatementCannotHoldThem)
+{
+    for (const auto& [score, expected] : { std::pair { "f1 0 0 -2 0 0 0 0 0", 0.37f },
+                                           std::pair { "f1 0 -1993 -2 0", 0.37f },
+                                           std::pair { "f1 0 4096 -2 0", 0.0f } })
+    {
+        auto& view = open ("tablenumber(1)", score);
+        drag (view, { 0, 68 }, { 399, 68 });
+        EXPECT_EQ (heard (view)[view.getTableSize() * 99 / 100], expected) << score;
+    }
 }
 
 TEST_F (GenTablePanel, CellsToggleFromWhatTheyShow)

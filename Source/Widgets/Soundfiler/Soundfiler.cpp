@@ -37,6 +37,7 @@ void Soundfiler::setWaveform (const juce::AudioBuffer<float>& samples)
 
 void Soundfiler::showNewSound()
 {
+    juce::Logger::writeToLog ("updating waveform");
     scrollbar.setLength (getLength());
     setZoomFactor (zoom);
 }
@@ -108,6 +109,8 @@ void Soundfiler::resized()
 //==============================================================================
 void Soundfiler::mouseDown (const juce::MouseEvent& event)
 {
+    juce::Logger::writeToLog ("mouseDown soundfiler");
+
     if (event.mods.isRightButtonDown())
         return;
 
