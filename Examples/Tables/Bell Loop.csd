@@ -1,7 +1,7 @@
 <Orvanta>
-form size(620, 340), caption("Bell Loop"), pluginID("BlLp"), guirefresh(32), author("Drag over the sound to loop a part")
+form size(620, 365), caption("Bell Loop"), pluginID("BlLp"), guirefresh(32), author("A looper with a sound of its own")
 
-groupbox bounds(10, 10, 600, 230), text("Drag to choose the loop, click to play from there"), plant("sound") {
+groupbox bounds(10, 10, 600, 230), text("Drag to choose the loop"), plant("sound") {
 soundfiler bounds(12, 28, 576, 190), tablenumber(1), channel("start", "length"), colour(120, 200, 255), identchannel("view")
 }
 

@@ -1,5 +1,5 @@
 <Orvanta>
-form size(620, 440), caption("Contour"), pluginID("Cntr"), guirefresh(16), author("A sequencer that you draw")
+form size(620, 470), caption("Contour"), pluginID("Cntr"), guirefresh(16), author("A sequencer that you draw")
 
 ; Each gentable is edited in the way of its table's GEN routine: see the score.
 groupbox bounds(10, 10, 600, 210), text("Pitches and beats"), plant("pattern") {
@@ -66,7 +66,7 @@ endin
 <CsScore>
 f1 0 16 -2 1 3 5 6 8 6 5 3 2 4 7 9 10 7 5 4              ; bars: steps of the scale
 f2 0 16 -2 1 0 1 1 1 0 1 0 1 1 0 1 1 0 1 1               ; cells
-f3 0 1024 -7 0 128 0.9 256 0.3 256 -0.3 256 -0.9 128 0   ; straight lines
+f3 0 1024 -7 0 128 0.9 256 0.1 256 0.4 256 -0.9 128 0    ; straight lines
 f4 0 1024 -5 0.05 24 0.95 300 0.3 700 0.01               ; exponential curves
 f5 0 16 -2 45 48 50 52 55 57 60 62 64 67 69              ; the scale
 i1 0 z

@@ -104,9 +104,9 @@ TEST_F (GenTablePanel, ADragSetsEveryBarThatItPassesAndKeepsWhatTheInstrumentWro
 
 TEST_F (GenTablePanel, BarsOfAnyCountReachCsoundUnlessAStatementCannotHoldThem)
 {
-    for (const auto& [score, expected] : { std::pair { "f1 0 0 -2 0 0 0 0 0", 0.37f },
-                                           std::pair { "f1 0 -1993 -2 0", 0.37f },
-                                           std::pair { "f1 0 4096 -2 0", 0.0f } })
+    for (const auto& [score, expected] :
+         { std::pair { "f1 0 0 -2 0 0 0 0 0", 0.37f }, std::pair { "f1 0 -1993 -2 0", 0.37f },
+           std::pair { "f1 0 4096 -2 0", 0.0f } })
     {
         auto& view = open ("tablenumber(1)", score);
         drag (view, { 0, 68 }, { 399, 68 });
