@@ -42,10 +42,13 @@ TEST (Designer, BuildsAPanelWithTheMouseThatIsSavedAndPlays)
     const Window properties ("Properties");
     const auto at = [] (int x, int y) { return Application::onPanel ({ x, y }); };
 
+    // A menu closes before its item is carried out, and the next click must not come between the two.
     const auto choose = [&] (juce::Point<int> where, const std::vector<int>& places)
     {
+        const auto log = app.getLog();
         app.window.click (where, 3);
         Application::chooseFromMenu (places);
+        waitFor ("the rebuild", [&] { return app.getLog() != log; });
     };
 
     // The dialog opens at the end of each gesture on a widget, and would lie in the way of the next.
@@ -67,7 +70,8 @@ TEST (Designer, BuildsAPanelWithTheMouseThatIsSavedAndPlays)
     app.window.drag (at (5, 50), at (120, 100));
     choose (at (50, 90), { createPlant });
 
-    choose (at (50, 90), { addToRepository });
+    app.window.click (at (50, 90), 3);
+    Application::chooseFromMenu ({ addToRepository });
     const Window naming ("Add to Repository");
     naming.press ("ctrl+a").type ("strip").takePicture ("designer-naming");
     app.window.takePicture ("designer-plant");

@@ -47,6 +47,7 @@ void OrvantaPropertiesDialog::refill (const juce::NamedValueSet& properties)
 
     panel.setSize (panelWidth, rows.size() * ControlProperty::rowHeight + hintHeight);
     panel.addProperties (rows);
+    juce::Logger::writeToLog (juce::String (panel.getHeight()));
 }
 
 void OrvantaPropertiesDialog::show()
