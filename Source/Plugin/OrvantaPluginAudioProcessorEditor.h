@@ -4,6 +4,7 @@
 #include "Host/OrvantaPluginAudioProcessor.h"
 #include "Language/FileDialog.h"
 #include "LookAndFeel/OrvantaLookAndFeel.h"
+#include "Plugin/ConsoleFeed.h"
 #include "Plugin/InfoWindow.h"
 #include "Plugin/OrvantaPlantWindow.h"
 
@@ -15,7 +16,6 @@ class GenTable;
 class OrvantaButton;
 class OrvantaComboBox;
 class OrvantaTable;
-class OrvantaTextbox;
 class Table;
 
 /** The instrument's panel: one widget for each of the processor's descriptors. It passes what the user does on to
@@ -257,8 +257,6 @@ private:
     void updateComboBox (juce::Component&, OrvantaGUIClass&);
     void applyProperties (std::vector<WidgetChanges::Properties>&, const juce::OwnedArray<juce::Component>& widgets);
 
-    void showConsoleText();
-
     //==============================================================================
     OrvantaPluginAudioProcessor& instrument;
 
@@ -274,9 +272,8 @@ private:
     /** Positions in layoutComps. */
     juce::Array<int> popupMenus;
 
-    std::vector<OrvantaTextbox*> consoles;
+    ConsoleFeed consoles { instrument };
     std::vector<juce::Button*> recordButtons;
-    juce::uint64 consolePosition = 0;
 
     juce::Colour formColour, fontColour;
     juce::String authorText;

@@ -150,9 +150,7 @@ void OrvantaPluginAudioProcessorEditor::InsertLineSeparator (OrvantaGUIClass& de
 
 void OrvantaPluginAudioProcessorEditor::InsertCsoundOutput (OrvantaGUIClass& descriptor)
 {
-    consoles.push_back (&add<OrvantaTextbox> (descriptor, descriptor));
-    consolePosition = 0;
-    showConsoleText();
+    consoles.add (add<OrvantaTextbox> (descriptor, descriptor).editor);
 }
 
 void OrvantaPluginAudioProcessorEditor::InsertTextbox (OrvantaGUIClass& descriptor)

@@ -4,7 +4,6 @@
 #include "Widgets/OrvantaButton.h"
 #include "Widgets/OrvantaCheckbox.h"
 #include "Widgets/OrvantaComboBox.h"
-#include "Widgets/OrvantaTextbox.h"
 #include "Widgets/SliderWidget.h"
 
 namespace orvanta
@@ -27,7 +26,7 @@ void OrvantaPluginAudioProcessorEditor::updateGUIControls()
 
     applyProperties (changes.interactive, comps);
     applyProperties (changes.layout, layoutComps);
-    showConsoleText();
+    consoles.update();
     updateRecordButtons();
 
     for (const auto& [index, value] : applyControllerMoves (instrument))
@@ -113,24 +112,6 @@ void OrvantaPluginAudioProcessorEditor::updateComboBox (juce::Component& widget,
 
     if (const auto* box = dynamic_cast<OrvantaComboBox*> (&widget))
         publishItems (*box);
-}
-
-//==============================================================================
-void OrvantaPluginAudioProcessorEditor::showConsoleText()
-{
-    constexpr size_t bytesShown = 64 * 1024;
-
-    if (consoles.empty() || instrument.readCsoundOutput (consolePosition, bytesShown).isEmpty())
-        return;
-
-    consolePosition = 0;
-    const auto text = instrument.readCsoundOutput (consolePosition, bytesShown);
-
-    for (auto* console : consoles)
-    {
-        console->editor.setText (text, false);
-        console->editor.moveCaretToEnd();
-    }
 }
 
 } // namespace orvanta

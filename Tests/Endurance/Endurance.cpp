@@ -38,6 +38,16 @@ double measureMemory (const Application& app)
     return status.fromFirstOccurrenceOf ("RssAnon:", false, false).getDoubleValue() / 1024;
 }
 
+/** These keys act through a message, which the next mouse event could overtake. A person is not that quick. */
+void pressAndPause (const Application& app, const juce::StringArray& keys)
+{
+    for (const auto& key : keys)
+    {
+        app.window.press (key);
+        juce::Thread::sleep (800);
+    }
+}
+
 /** One step of a restless user. */
 void act (Application& app, juce::Random& random)
 {
@@ -57,9 +67,9 @@ void act (Application& app, juce::Random& random)
     else if (choice < 16)
         run ({ "oscsend", "127.0.0.1", oscPort, "/a", "f", juce::String (random.nextFloat()) });
     else if (choice == 16)
-        app.window.press ("ctrl+e").press ("ctrl+e");
+        pressAndPause (app, { "ctrl+e", "ctrl+e" });
     else if (choice == 17)
-        app.window.press ("ctrl+b");
+        pressAndPause (app, { "ctrl+b" });
     else
         app.openSourceEditor().press ("ctrl+End").type (" ").press ("ctrl+s");
 }
