@@ -86,7 +86,12 @@ void OrvantaPluginAudioProcessorEditor::setEditMode (bool shouldEdit)
         return;
 
     if (shouldEdit && editMode == nullptr)
+    {
         editMode = std::make_unique<EditMode> (instrument, *this, viewport, mainPanel);
+
+        // The overlay takes the keyboard, and Ctrl+E must also lead out again.
+        editMode->layoutEditor.addKeyListener (this);
+    }
 
     if (editMode != nullptr)
         editMode->setActive (shouldEdit);

@@ -96,6 +96,11 @@ TEST_F (PanelWindow, KeysReachTheInstrumentAndTheMainWindow)
 
     EXPECT_TRUE (hears ("entry", "hi"));
     EXPECT_TRUE (test::waitUntil ([&] { return commands.contains (ActionMessages::toggleEdit); }));
+
+    commands.clear();
+    panel->setEditMode (true);
+    test::run ({ "xdotool", "key", "ctrl+e" });
+    EXPECT_TRUE (test::waitUntil ([&] { return commands.contains (ActionMessages::toggleEdit); })) << "in edit mode";
     instrument->removeActionListener (&commands);
 }
 
