@@ -69,6 +69,14 @@ void CsoundCodeEditorComponenet::applyColours()
     repaint();
 }
 
+void CsoundCodeEditorComponenet::paint (juce::Graphics& g)
+{
+    // JUCE draws text in the place of a hidden vertical scroll bar, but does not repaint it when the text changes.
+    g.fillAll (theme.background);
+    g.reduceClipRegion (getLocalBounds().withTrimmedRight (getScrollbarThickness()));
+    juce::CodeEditorComponent::paint (g);
+}
+
 void CsoundCodeEditorComponenet::zoomBy (int steps)
 {
     applyFontSize (fontSize + steps);

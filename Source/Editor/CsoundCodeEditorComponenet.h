@@ -101,6 +101,7 @@ public:
     void mouseWheelMove (const juce::MouseEvent& event, const juce::MouseWheelDetails& wheel) override;
     void addPopupMenuItems (juce::PopupMenu& menu, const juce::MouseEvent* event) override;
     void performPopupMenuAction (int itemId) override;
+    void paint (juce::Graphics& g) override;
     void paintOverChildren (juce::Graphics& g) override;
 
 private:

@@ -152,6 +152,19 @@ TEST_F (Editing, GivesTheInstrumentAroundTheCaret)
     EXPECT_EQ (editor.getInstrumentText(), "");
 }
 
+TEST_F (Editing, NoTextIsDrawnWhereAnEditDoesNotRepaint)
+{
+    load ("|" + juce::String::repeatedString ("W", 300));
+    editor.resized(); // lays the lines out now, not on a later message
+
+    const auto scrollBarPlace = editor.getLocalBounds().removeFromRight (editor.getScrollbarThickness());
+    const auto image = editor.createComponentSnapshot (scrollBarPlace.withHeight (editor.getLineHeight()));
+
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+            ASSERT_EQ (image.getPixelAt (x, y).getARGB(), EditorTheme::chosen().background.getARGB());
+}
+
 TEST_F (Editing, TheWheelScrollsAndZoomsWithinBounds)
 {
     load (numberedLines (100));
