@@ -56,7 +56,7 @@ juce::Result PlantRepository::checkName (const juce::String& name)
 
 juce::Result PlantRepository::store (const juce::String& name, const juce::StringArray& lines) const
 {
-    if (const auto result = checkName (name); result.failed())
+    if (auto result = checkName (name); result.failed())
         return result;
 
     if (folder == juce::File())

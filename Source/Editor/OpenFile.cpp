@@ -34,7 +34,7 @@ void OpenFile::load (const juce::File& source, const juce::String& text)
 
 juce::Result OpenFile::saveAs (const juce::File& target)
 {
-    const auto result = platform::writeTextFile (target, editor.getAllText());
+    auto result = platform::writeTextFile (target, editor.getAllText());
 
     if (result.wasOk())
         markAsSaved (target);

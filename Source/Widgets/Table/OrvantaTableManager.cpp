@@ -179,7 +179,7 @@ void OrvantaTableManager::toggleAt (const juce::MouseEvent& event, bool isClick)
 void OrvantaTableManager::showMenu()
 {
     // The panel may be rebuilt while the menu is open.
-    const auto whileAlive = [manager = SafePointer (this)] (std::function<void()> action)
+    const auto whileAlive = [manager = SafePointer (this)] (const std::function<void()>& action)
     {
         return [manager, action]
         {
