@@ -20,6 +20,18 @@ juce::StringArray findItems (const OrvantaGUIClass& comboBox, const juce::File& 
                : listFileItems (getListedFolder (comboBox, instrumentFolder), comboBox.getStringProp (ids::filetype));
 }
 
+bool sendsItemText (const Widget& widget)
+{
+    return widget.carriesText && widget.type == ids::combobox;
+}
+
+/** A value that names no item gives the last. */
+const juce::String& getItemText (const Widget& comboBox, float value)
+{
+    const auto item = platform::truncateToInt (value - 1), numItems = comboBox.items.size();
+    return comboBox.items[juce::isPositiveAndBelow (item, numItems) ? item : numItems - 1];
+}
+
 template <typename GetValue>
 ChannelValues listChannelValues (const std::vector<Widget>& layout, const std::vector<Widget>& interactive,
                                  GetValue getValue)
@@ -225,16 +237,10 @@ void WidgetStore::setValue (int index, float value, OrvantaMessageQueue& queue)
     if (! hasParameter (index))
         return;
 
-    if (const auto& widget = interactive[(size_t) index]; widget.carriesText && widget.type == ids::combobox)
-    {
-        const auto item = platform::truncateToInt (value - 1), numItems = widget.items.size();
-        const auto& text = widget.items[juce::isPositiveAndBelow (item, numItems) ? item : numItems - 1];
-        queue.addOutgoingChannelMessageToQueue (widget.channel, text, ids::stringchannel);
-    }
+    if (const auto& widget = interactive[(size_t) index]; sendsItemText (widget))
+        queue.addOutgoingChannelMessageToQueue (widget.channel, getItemText (widget, value), ids::stringchannel);
     else
-    {
         queue.addOutgoingChannelMessageToQueue (widget.channel, value, widget.type);
-    }
 
     parameters[(size_t) index].value = value;
     markChanged ((size_t) index);
@@ -332,7 +338,7 @@ void WidgetStore::readIdentifierChannels (CsoundEngine& engine)
     {
         if (auto* text = *link.source; text != nullptr && *text != 0)
         {
-            channelsHaveChanged |= applyIdentifiers (link, CsoundEngine::readText (link.source).trim());
+            channelsHaveChanged |= applyIdentifiers (engine, link, CsoundEngine::readText (link.source).trim());
             *text = 0;
         }
     }
@@ -341,7 +347,7 @@ void WidgetStore::readIdentifierChannels (CsoundEngine& engine)
         connect (engine);
 }
 
-bool WidgetStore::applyIdentifiers (const IdentifierLink& link, const juce::String& text)
+bool WidgetStore::applyIdentifiers (CsoundEngine& engine, const IdentifierLink& link, const juce::String& text)
 {
     auto& widget = get (link.list)[link.index];
     auto& descriptor = widget.descriptor;
@@ -357,7 +363,16 @@ bool WidgetStore::applyIdentifiers (const IdentifierLink& link, const juce::Stri
 
     if (link.list == List::interactive)
     {
-        parameters[link.index].value = descriptor.getNumProp (ids::value);
+        // The channel must follow a value() or range(), or the next read-back would undo it.
+        if (const auto value = descriptor.getNumProp (ids::value);
+            ! std::isnan (value) && std::exchange (parameters[link.index].value, value) != value)
+        {
+            if (sendsItemText (widget))
+                engine.setChannel (widget.channel, getItemText (widget, value));
+            else if (! widget.carriesText)
+                engine.setChannel (widget.channel, (double) value);
+        }
+
         markChanged (link.index);
     }
     else

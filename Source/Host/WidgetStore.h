@@ -115,7 +115,7 @@ private:
     void readIdentifierChannels (CsoundEngine& engine);
 
     /** Returns whether the text has renamed a channel or changed its type. */
-    bool applyIdentifiers (const IdentifierLink& link, const juce::String& text);
+    bool applyIdentifiers (CsoundEngine& engine, const IdentifierLink& link, const juce::String& text);
 
     juce::CriticalSection lock;
     std::vector<Widget> layout, interactive;

@@ -154,6 +154,20 @@ TEST_F (Panel, AControllerSpansEachAssignedWidgetsRange)
     EXPECT_EQ (interactive<OrvantaButton> (3).button.getButtonText(), "On");
 }
 
+TEST_F (Panel, AValueFromAnIdentifierChannelReachesTheInstrumentAndStays)
+{
+    open (R"(hslider channel("c0"), identchannel("i0"), range(0, 10, 5)
+             checkbox channel("c1"), identchannel("i1")
+             combobox channel("c2"), identchannel("i2"), channeltype("string"), items("A", "B"))");
+
+    chnset ("i0", "value(7)");
+    chnset ("i1", "value(1)");
+    chnset ("i2", "value(2)");
+
+    EXPECT_TRUE (hears ("c0", 7) && hears ("c1", 1) && hears ("c2", "B"));
+    EXPECT_EQ (sliderValue (0), 7.0);
+}
+
 TEST_F (Panel, ASnapshotRestoresWhatWasSaved)
 {
     folder.write ("My Synth_1.snaps", R"(<my_x0020_synth my_x0020_gain="9"/>)");
