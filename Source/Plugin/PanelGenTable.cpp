@@ -53,7 +53,19 @@ void OrvantaPluginAudioProcessorEditor::InsertGenTable (OrvantaGUIClass& descrip
         view.setWaveform (instrument.getTableFloats (numbers[i]));
         view.enableEditMode (statement);
         view.setVuMode (descriptor.getStringProp (OrvantaIDs::drawmode).equalsIgnoreCase ("vu"));
-        view.regenerate = [this, &view] { return updatefTableData (view); };
+
+        view.regenerate = [this, &view, wasRefused = false]() mutable
+        {
+            auto values = updatefTableData (view);
+
+            // A drag tries again at every step, so a run of refusals is reported once.
+            if (values.isEmpty() && ! wasRefused)
+                instrument.printToConsole ("The edit of table " + juce::String (view.tableNumber)
+                                           + " was undone: Csound cannot make a table from it.");
+
+            wasRefused = values.isEmpty();
+            return values;
+        };
     }
 
     widget.arrangeViews (descriptor);

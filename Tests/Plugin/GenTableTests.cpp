@@ -88,6 +88,7 @@ TEST_F (GenTablePanel, BreakpointsComeAndGoButAnEditThatMakesNoTableIsUndone)
     removeAt (view, { 399, 105 });
     removeAt (view, { 0, 105 });
     EXPECT_FALSE (view.getPfields().isEmpty());
+    EXPECT_TRUE (rig.playUntil ([&] { return rig.instrument->getCsoundOutput().contains ("table 1 was undone"); }));
     EXPECT_EQ (heard (view).size(), 400);
 }
 

@@ -74,6 +74,20 @@ TEST_F (TableWidget, EachCellOfAStackSwitchesItsOwnValue)
     EXPECT_EQ (view().getHandles()[0]->getY(), 0);
 }
 
+TEST_F (TableWidget, ADragGivesEveryCellThatItMeetsTheStateOfTheFirst)
+{
+    openTable ("tablenumber(1), drawmode(5), amprange(0, 1)", "f1 0 4 -2 0 1 0 0");
+
+    const auto becomes = [&] (juce::Array<float> expected)
+    { return playUntil ([&] { return instrument->getTableFloats (1) == expected; }); };
+
+    MouseGesture (manager(), { 50, 100 }).dragTo ({ 51, 100 }).dragTo ({ 150, 100 }).dragTo ({ 250, 100 }).release();
+    EXPECT_TRUE (becomes ({ 1.0f, 1.0f, 1.0f, 0.0f }));
+
+    MouseGesture (manager(), { 150, 100 }).dragTo ({ 151, 101 }).release();
+    EXPECT_TRUE (becomes ({ 1.0f, 0.0f, 1.0f, 0.0f }));
+}
+
 TEST_F (TableWidget, NewValuesGoToTheirOwnViewWhicheverIsInFront)
 {
     openTable ("tablenumber(1, 2)", "f1 0 16 10 1\nf2 0 32 10 1\nf3 0 8 10 1");

@@ -144,6 +144,8 @@ void OrvantaTableManager::paintAmpLines (juce::Graphics& g) const
 //==============================================================================
 void OrvantaTableManager::mouseDown (const juce::MouseEvent& event)
 {
+    strokeTurnsOn.reset();
+
     if (! event.mods.isRightButtonDown())
         toggleAt (event, true);
     else if (! options.readOnly && ! tables.isEmpty())
@@ -165,12 +167,16 @@ void OrvantaTableManager::toggleAt (const juce::MouseEvent& event, bool isClick)
 
     for (auto* table : tables)
     {
-        const bool isHit =
-            table->getStyle().toggleMode ? table->getBounds().contains (position) : isClick && table->isOnTop();
+        const bool hasCells = table->getStyle().toggleMode;
+        const bool isHit = hasCells ? table->getBounds().contains (position) : isClick && table->isOnTop();
 
         if (isHit && table->isInEditMode())
         {
-            table->toggleMinMaxAmp (position.x);
+            const auto isOn = table->toggleMinMaxAmp (position.x, hasCells ? strokeTurnsOn : std::nullopt);
+
+            if (hasCells && isOn.has_value())
+                strokeTurnsOn = isOn;
+
             table->sendCommand (Table::updateFunctionTable);
         }
     }

@@ -62,6 +62,9 @@ private:
 
     juce::Range<double> extremes;
 
+    /** The state that the first cell of this press took, which a drag gives to all the cells that it meets. */
+    std::optional<bool> strokeTurnsOn;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OrvantaTableManager)
 };
 

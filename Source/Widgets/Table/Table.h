@@ -62,8 +62,10 @@ public:
     Handle* getPreviousHandle (const Handle*) const;
     Handle* getNextHandle (const Handle*) const;
 
-    /** Sends the handles under a pixel column to the top edge, or to the bottom if they are at the top. */
-    void toggleMinMaxAmp (int x);
+    /** Sends the handles under a pixel column to the top edge, or to the bottom if they are at the top. Given toTop,
+        they go to that edge wherever they are. Returns whether the last went to the top; nothing if none is there.
+    */
+    std::optional<bool> toggleMinMaxAmp (int x, std::optional<bool> toTop);
 
     /** The GEN -16 f-statement of the envelope. */
     juce::String makeStatement() const;

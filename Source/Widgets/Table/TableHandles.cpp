@@ -70,15 +70,23 @@ Table::Handle* Table::getNextHandle (const Handle* handle) const
     return index >= 0 ? handles[index + 1] : nullptr;
 }
 
-void Table::toggleMinMaxAmp (int x)
+std::optional<bool> Table::toggleMinMaxAmp (int x, std::optional<bool> toTop)
 {
     constexpr int topEdgeDepth = 2;
 
+    std::optional<bool> wentToTop;
+
     for (auto* handle : handles)
+    {
         if (handle->getX() < x && x < handle->getRight())
-            handle->setTopLeftPosition (handle->getX(), handle->getY() < topEdgeDepth ? getHeight() : 0);
+        {
+            wentToTop = toTop.value_or (handle->getY() >= topEdgeDepth);
+            handle->setTopLeftPosition (handle->getX(), *wentToTop ? 0 : getHeight());
+        }
+    }
 
     repaint();
+    return wentToTop;
 }
 
 void Table::mouseDown (const juce::MouseEvent& event)
