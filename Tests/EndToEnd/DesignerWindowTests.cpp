@@ -88,14 +88,21 @@ TEST (Designer, BuildsAPanelWithTheMouseThatIsSavedAndPlays)
     choose (at (99, 139), { remove });
 
     app.window.click (at (100, 25));
-    properties.waitUntilActive().click (fieldInRow (6)).press ("ctrl+a").type ("990");
+
+    // The window manager may still be placing the dialog, and the clicks below must not fall on the panel.
+    const juce::Point clearOfThePanel (900, 300);
+    xdotool ("windowmove " + properties.waitUntilActive().getId() + " "
+             + clearOfThePanel.toString().removeCharacters (","));
+    waitFor ("the dialog to move", [&] { return properties.getBounds().getPosition() == clearOfThePanel; });
+
+    properties.click (fieldInRow (6)).press ("ctrl+a").type ("990");
     properties.click (fieldInRow (7)).press ("ctrl+a").type ("660").press ("Escape");
 
     const Window box ("OrvantaCallOutBox");
     properties.click (fieldInRow (11));
     box.pointAt ({ 100, 70 }, "click 1 key Escape").waitUntilClosed();
 
-    properties.click (fieldInRow (8));
+    properties.waitUntilActive().click (fieldInRow (8));
     box.pointAt ({ 50, 30 }, "click 1 key H z Escape").waitUntilClosed();
     properties.takePicture ("designer-properties");
     properties.close();
