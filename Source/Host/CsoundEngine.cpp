@@ -276,6 +276,9 @@ CsoundEngine::StringChannel CsoundEngine::findStringChannel (const juce::String&
 
 void CsoundEngine::setChannel (const juce::String& name, double value)
 {
+    if (! isPlayable (value))
+        return;
+
     if (auto* channel = findControlChannel (name))
         *channel = value;
 }

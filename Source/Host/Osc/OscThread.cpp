@@ -56,7 +56,7 @@ void OscThread::sendChanges (CsoundEngine& engine)
     {
         const auto value = (float) engine.getChannel (setup.channels[i]);
 
-        if (auto& lastSent = channels[(size_t) i].lastSent; value != lastSent && ! std::isnan (value))
+        if (auto& lastSent = channels[(size_t) i].lastSent; value != lastSent && isPlayable (value))
         {
             lastSent = value;
             outgoingFifo.write (1).forEach ([&] (int slot) { outgoing[(size_t) slot] = { i, value }; });
@@ -119,7 +119,9 @@ void OscThread::receive (const OSC::Message& message)
 {
     const auto index = setup.channels.indexOf (decodeLeniently (message.getAddress()).trim().substring (1));
 
-    if (message.getFloats().empty() || ! juce::isPositiveAndBelow (index, setup.numReceived))
+    // A value that is not finite would stop the instrument, or crash Csound.
+    if (message.getFloats().empty() || ! isPlayable (message.getFloats().front())
+        || ! juce::isPositiveAndBelow (index, setup.numReceived))
         return;
 
     auto& channel = channels[(size_t) index];
