@@ -124,6 +124,10 @@ TEST_F (NonFiniteValues, NeverReachTheInstrumentWhateverTheirRoad)
             EXPECT_EQ (sliderValue(), 440.0);
         }
     }
+
+    constexpr auto largest = std::numeric_limits<float>::max();
+    sendOsc ("/marker", largest);
+    EXPECT_TRUE (hears ("marker", largest)) << "a finite value passes, however large";
 }
 
 } // namespace
