@@ -14,6 +14,7 @@ TEST (RecordingWindow, StopAfterNothingPlayedSaysSoAndOffersNoFile)
     rig.showInWindow();
     auto& button = rig.layout<OrvantaButton> (1).button;
     test::AlertResponder alerts;
+    alerts.onAlert = [] (juce::AlertWindow& alert) { test::saveScreenshot (alert, "empty-recording"); };
 
     rig.instrument->setMuted (true);
     button.triggerClick();
