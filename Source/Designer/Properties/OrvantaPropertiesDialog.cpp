@@ -68,11 +68,14 @@ void OrvantaPropertiesDialog::commit()
     juce::NamedValueSet editedValues;
 
     for (auto* row : rows)
-        if (const auto edit = static_cast<ControlProperty*> (row)->takeEdit())
+        if (const auto& edit = static_cast<ControlProperty*> (row)->getEdit())
             editedValues.set (row->getName(), *edit);
 
-    if (! editedValues.isEmpty())
-        onCommit (editedValues);
+    if (editedValues.isEmpty() || ! onCommit (editedValues))
+        return;
+
+    for (auto* row : rows)
+        static_cast<ControlProperty*> (row)->forgetEdit();
 }
 
 void OrvantaPropertiesDialog::paint (juce::Graphics& g)

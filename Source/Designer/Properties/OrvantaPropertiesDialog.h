@@ -21,8 +21,10 @@ public:
     /** Brings it to the front with the keyboard focus, all of it on the screen. */
     void show();
 
-    /** Receives the properties that have been edited since the last commit, if there are any. */
-    std::function<void (const juce::NamedValueSet& editedValues)> onCommit;
+    /** Receives the properties that have been edited since the last commit, if there are any. If it returns false,
+        they come again with the next.
+    */
+    std::function<bool (const juce::NamedValueSet& editedValues)> onCommit;
 
     void paint (juce::Graphics&) override;
     bool keyPressed (const juce::KeyPress&) override { return false; }
