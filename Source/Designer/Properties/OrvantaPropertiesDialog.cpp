@@ -52,9 +52,16 @@ void OrvantaPropertiesDialog::refill (const juce::NamedValueSet& properties)
 
 void OrvantaPropertiesDialog::show()
 {
+    // A window manager forgets that a window stays on top once it has been hidden, and JUCE says so only to a new one.
+    if (! isVisible())
+        removeFromDesktop();
+
     if (! isOnDesktop())
     {
-        setTopLeftPosition (getParentMonitorArea().getCentre());
+        if (! hasBeenShown)
+            setTopLeftPosition (getParentMonitorArea().getCentre());
+
+        hasBeenShown = true;
         addToDesktop();
     }
 

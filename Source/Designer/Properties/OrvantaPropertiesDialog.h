@@ -18,7 +18,7 @@ public:
     /** Replaces the rows. Not to be called from onCommit, for which one of them is waiting. */
     void refill (const juce::NamedValueSet& properties);
 
-    /** Brings it to the front with the keyboard focus, all of it on the screen. */
+    /** Brings it to the front with the keyboard focus, all of it on the screen and above other windows. */
     void show();
 
     /** Receives the properties that have been edited since the last commit, if there are any. If it returns false,
@@ -34,6 +34,7 @@ private:
     void commit();
 
     OrvantaLookAndFeelBasic plainLook;
+    bool hasBeenShown = false;
     juce::PropertyPanel panel;
 
     /** Owned by the panel. */
