@@ -133,6 +133,7 @@ TEST (DesignerText, APropertyEditRewritesOnlyItsIdentifierOrIsRefused)
         { "xypad rangex(0, 1, 0)", "rangex", "5", nullptr },
         { "image line(2)", "line", "thick", nullptr },
         { "image line(2)", "line", " +3e0 ", "image line(3)" },
+        { "image line(2)", "line", "-.5", "image line(-0.5)" },
         { "hslider range(100, 1000, 440)", "value", "1e999", nullptr },
         { "hslider range(100, 1000, 440)", "value", "-inf", nullptr },
         { "hslider range(100, 1000, 440)", "value", "nan", nullptr },
