@@ -12,7 +12,8 @@ namespace orvanta
     source editor's text, and has the panel rebuilt from that, so that the two cannot drift apart.
 
     Widgets are known by their line numbers. If the user has typed so that those no longer fit, an operation only
-    rebuilds the panel, and an edit in the properties dialog also says so. It needs a display just for menus and dialogs. Message thread only.
+    rebuilds the panel, and an edit in the properties dialog also says so. It needs a display just for menus and
+   dialogs. Message thread only.
 */
 class EditMode final : public ComponentLayoutEditor::Listener, private juce::AsyncUpdater
 {

@@ -39,6 +39,7 @@ struct Designer
     /** Waits for the message box, and closes it. */
     void waitForMessage (const juce::String& message) const
     {
+        Window ("Orvanta Message").waitUntilActive().takePicture ("properties-message");
         Application::answer ("Ok");
         waitFor (message.quoted(), [&] { return app.getLog().contains (message); });
     }
