@@ -122,10 +122,8 @@ bool isTypedNumber (const juce::var& old, const juce::var& typed)
 
 juce::Result checkNumbers (const OrvantaGUIClass& widget, const juce::NamedValueSet& edits)
 {
-    if (const auto result = checkTypedNumbers (widget, edits); result.failed())
-        return result;
-
-    return checkBounds (widget, edits);
+    auto result = checkTypedNumbers (widget, edits);
+    return result.failed() ? result : checkBounds (widget, edits);
 }
 
 } // namespace orvanta::designer

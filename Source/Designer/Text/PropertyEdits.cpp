@@ -138,14 +138,14 @@ juce::Result editProperties (GuiText& text, int line, const juce::NamedValueSet&
     if (text.findWidget (line) == nullptr)
         return juce::Result::ok();
 
-    if (const auto result = checkTexts (edits); result.failed())
+    if (auto result = checkTexts (edits); result.failed())
         return result;
 
-    if (const auto result = checkNumbers (*text.findWidget (line), edits); result.failed())
+    if (auto result = checkNumbers (*text.findWidget (line), edits); result.failed())
         return result;
 
     if (edits.contains (ids::plant))
-        if (const auto result = checkPlantName (text, line, spell (edits[ids::plant])[0]); result.failed())
+        if (auto result = checkPlantName (text, line, spell (edits[ids::plant])[0]); result.failed())
             return result;
 
     const OrvantaGUIClass old (text.getCode (line));
