@@ -221,12 +221,12 @@ juce::File OrvantaPluginAudioProcessor::getRecordingFile() const
 }
 
 //==============================================================================
-void OrvantaPluginAudioProcessor::setCsoundInstrumentBreakpoint (int instrument)
+void OrvantaPluginAudioProcessor::setCsoundInstrumentBreakpoint (const juce::String& instrument)
 {
     performance->debugger.setBreakpoint (instrument);
 }
 
-void OrvantaPluginAudioProcessor::removeCsoundInstrumentBreakpoint (int instrument)
+void OrvantaPluginAudioProcessor::removeCsoundInstrumentBreakpoint (const juce::String& instrument)
 {
     performance->debugger.removeBreakpoint (instrument);
 }

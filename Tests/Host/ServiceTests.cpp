@@ -174,6 +174,27 @@ TEST (Debugger, StopsShowsVariablesAndGoesOn)
     EXPECT_TRUE (runs (rig));
 }
 
+TEST (Debugger, StopsANamedInstrumentAndWarnsOfANameThatCsoundDoesNotKnow)
+{
+    const Rig rig ({ .orchestra = R"(instr 1
+                                     endin
+                                     instr Pad, 7
+                                       kCount timeinstk
+                                       chnset kCount, "count"
+                                     endin)",
+                     .score = "i \"Pad\" 0 z\ni1 0 z" });
+
+    for (const auto* instrument : { "Lead", "Pad, 7", "+Pad" })
+    {
+        rig->setCsoundInstrumentBreakpoint (instrument);
+        EXPECT_EQ (runs (rig), juce::String (instrument) == "Lead") << instrument;
+        rig->removeCsoundInstrumentBreakpoint (instrument);
+    }
+
+    EXPECT_THAT (rig->getDebugText().toStdString(), HasSubstr ("VarName:kCount"));
+    EXPECT_THAT (rig->getCsoundOutput().toStdString(), HasSubstr ("instr Lead not found"));
+}
+
 TEST (Debugger, TakesItsCallsInAnyOrder)
 {
     const Rig rig (twoVoices);
