@@ -98,18 +98,17 @@ juce::File resolvePath (const juce::File& folder, const juce::String& name)
                                                           : literal;
 }
 
+bool isBeforeByPath (const juce::File& a, const juce::File& b)
+{
+    const auto order = a.getFullPathName().compareIgnoreCase (b.getFullPathName());
+    return order != 0 ? order < 0 : a.getFullPathName() < b.getFullPathName();
+}
+
 juce::Array<juce::File> listFolder (const juce::File& folder, const juce::String& wildcard, int whatToLookFor,
                                     bool recursive)
 {
     auto files = folder.findChildFiles (whatToLookFor, recursive, wildcard, juce::File::FollowSymlinks::noCycles);
-
-    std::sort (files.begin(), files.end(),
-               [] (const juce::File& a, const juce::File& b)
-               {
-                   const auto order = a.getFullPathName().compareIgnoreCase (b.getFullPathName());
-                   return order != 0 ? order < 0 : a.getFullPathName() < b.getFullPathName();
-               });
-
+    std::sort (files.begin(), files.end(), isBeforeByPath);
     return files;
 }
 

@@ -57,6 +57,8 @@ StandaloneFilterWindow::StandaloneFilterWindow (const juce::String& title, juce:
 
     if (mode == Mode::player)
         startPlayer (commandLine);
+    else
+        examples.getExamples(); // starts the search, so that the first menu shows them
 
     if (processor == nullptr)
     {
