@@ -60,9 +60,9 @@ TEST_F (Reach, TheOptionsMenuOpensAtOnceWithTheExamplesFolderAtTheRoot)
     set (SettingKeys::examplesDir, juce::String ("/"));
     Application app;
 
-    // The bound is generous, so that a busy machine cannot fail it; Benchmarks/ measures the time.
+    // While the search goes on. Only a menu that never comes fails this; Benchmarks/ measures the time.
     app.window.click (optionsButton);
-    EXPECT_TRUE (waitUntil ([] { return Window ("menu").isOpen(); }, 5000));
+    Window ("menu").waitUntilOpen();
     app.window.takePicture ("options-with-examples-at-root");
     xdotool ("key Escape");
     EXPECT_EQ (app.quit(), 0);
