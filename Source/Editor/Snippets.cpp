@@ -2,6 +2,7 @@
 
 #include "Platform/XmlNames.h"
 #include "Settings/Settings.h"
+#include "Platform/Xml.h"
 
 namespace orvanta::snippets
 {
@@ -10,7 +11,7 @@ namespace
 
 std::unique_ptr<juce::XmlElement> readRepository()
 {
-    if (auto stored = appProperties->getUserSettings()->getXmlValue (SettingKeys::copeRepoXmlData))
+    if (auto stored = platform::parseWholeXml (appProperties->getUserSettings()->getValue (SettingKeys::copeRepoXmlData)))
         return stored;
 
     return std::make_unique<juce::XmlElement> ("SNIPPETS");
