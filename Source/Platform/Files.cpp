@@ -178,7 +178,10 @@ juce::Result readTextFile (const juce::File& file, juce::String& text)
     if (! isUtf16 && std::any_of (firstZero, bytes.end(), [] (char c) { return c != 0; }))
         return failure ("read", file, "It is not a text file");
 
-    text = juce::String::createStringFromData (bytes.getData(), (int) bytes.getSize());
+    // JUCE reads one byte past the end of a text that is only a byte order mark.
+    const auto size = (int) bytes.getSize();
+    bytes.append ("", 1);
+    text = juce::String::createStringFromData (bytes.getData(), size);
     return juce::Result::ok();
 }
 

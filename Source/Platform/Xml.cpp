@@ -1,6 +1,7 @@
 #include "Platform/Xml.h"
 
 #include <cctype>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -78,11 +79,13 @@ private:
         return found;
     }
 
-    /** What ends the comment, character data or instruction that starts here; empty for a tag. */
+    /** What ends the comment or character data that starts here; empty for a tag. A processing instruction inside
+        the root is refused: JUCE's parser never returns from one that follows text.
+    */
     std::string_view findSectionEnd()
     {
-        constexpr std::pair<std::string_view, std::string_view> sections[] = {
-            { "<!--", "-->" }, { "<![CDATA[", "]]>" }, { "<?", "?>" } };
+        constexpr std::pair<std::string_view, std::string_view> sections[] = { { "<!--", "-->" },
+                                                                               { "<![CDATA[", "]]>" } };
 
         for (const auto& [start, end] : sections)
             if (skip (start))
@@ -165,14 +168,21 @@ private:
 
 std::unique_ptr<juce::XmlElement> parseWholeXml (const juce::String& text, juce::String* error)
 {
+    // JUCE's parser reads past the end of a text that is not valid UTF-8.
+    const auto* utf8 = text.toRawUTF8();
+
+    if (! juce::CharPointer_UTF8::isValidString (utf8, (int) std::strlen (utf8)))
+        return refuse (error, "the text is not valid UTF-8");
+
+    // Checked first, as JUCE's parser would not return from some of what this refuses.
+    if (! Outline (utf8).isWhole())
+        return refuse (error, "the XML is cut short or not well-formed");
+
     juce::XmlDocument document (text);
     auto root = document.getDocumentElement();
 
     if (const auto& reason = document.getLastParseError(); reason.isNotEmpty())
         return refuse (error, reason);
-
-    if (root != nullptr && ! Outline (text.toRawUTF8()).isWhole())
-        return refuse (error, "the XML is cut short or not well-formed");
 
     return root != nullptr ? std::move (root) : refuse (error, "no XML element");
 }

@@ -130,6 +130,12 @@ TEST (Files, WhatCannotBeReadWholeAsTextIsNotRead)
         EXPECT_FALSE (readTextFile (file, text));
         EXPECT_EQ (text, "kept");
     }
+
+    // Only a byte order mark: empty, and under the address checker, read without going past the end.
+    juce::String text ("kept");
+    ASSERT_TRUE (writeFile (folder["mark"], "\xef\xbb\xbf", 3));
+    EXPECT_TRUE (readTextFile (folder["mark"], text));
+    EXPECT_EQ (text, "");
 }
 
 TEST (Files, ListingsAreSortedAndWindowsNamesResolve)
@@ -174,7 +180,8 @@ TEST (Xml, OnlyAWholeDocumentIsRead)
     constexpr const char* whole = R"(<?xml version="1.0"?><synth preset="0" gain="0.4"><a b="1"/></synth>)";
 
     for (const auto* damaged : { "", "<synth preset=\"0\" gain=\"0.4\" freq=\"800\"", "<synth gain=\"0.4",
-                                 "<synth><a b=\"1\"/>", "<synth></other>", "text", "<synth gain=0.4/>" })
+                                 "<synth><a b=\"1\"/>", "<synth></other>", "text", "<synth gain=0.4/>",
+                                 "<synth>text<?instruction?></synth>" })
     {
         juce::String error;
         EXPECT_EQ (parseWholeXml (damaged, &error), nullptr) << damaged;
