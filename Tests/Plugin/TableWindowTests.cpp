@@ -33,14 +33,14 @@ TEST_F (TableWindow, AnEditGoesFromTheMouseToCsoundAndIntoTheScore)
     test::pointAt (*view().getHandles()[2], { 4, 4 },
                    { "mousedown", "1", "mousemove_relative", "--", "0", "-20", "mousemove_relative", "--", "0", "-30",
                      "mouseup", "1" });
-    EXPECT_TRUE (holds (1, 506, 0.5) && holds (1, 252, 0));
+    EXPECT_TRUE (holds (1, 512, 0.5) && holds (1, 256, 0));
 
     choose (*view().getHandles()[1], { 4, 4 }, { "Delete" });
-    EXPECT_TRUE (holds (1, 252, 0.25));
+    EXPECT_TRUE (holds (1, 256, 0.25));
 
     choose (manager(), { 30, 150 }, { "Add table to score" });
     ASSERT_TRUE (test::waitUntil ([&] { return source.text != before; }));
-    EXPECT_EQ (source.text, before.replace ("<CsScore>\n", "<CsScore>\nf1 0 1024 -16 0 506 0 0.51 252 0 0 266 0 0\n"));
+    EXPECT_EQ (source.text, before.replace ("<CsScore>\n", "<CsScore>\nf1 0 1024 -16 0 512 0 0.51 256 0 0 256 0 0\n"));
 }
 
 TEST_F (TableWindow, EveryDrawModeShowsItsValuesAndItsEnvelope)

@@ -46,7 +46,9 @@ void Table::setAmpRange (AmpRange newRange)
 
     for (auto* handle : handles)
         handle->setTopLeftPosition (
-            handle->getX(), juce::roundToInt (newRange.getRow (convertPixelToAmp (handle->getY()), getHeight(), 0)));
+            handle->getX(),
+            juce::roundToInt (
+                newRange.getRow (handle->tableValue.value_or (convertPixelToAmp (handle->getY())), getHeight(), 0)));
 
     ampRange = newRange;
     repaint();
