@@ -1,8 +1,8 @@
 #include "Editor/Snippets.h"
 
+#include "Platform/Xml.h"
 #include "Platform/XmlNames.h"
 #include "Settings/Settings.h"
-#include "Platform/Xml.h"
 
 namespace orvanta::snippets
 {
@@ -11,7 +11,8 @@ namespace
 
 std::unique_ptr<juce::XmlElement> readRepository()
 {
-    if (auto stored = platform::parseWholeXml (appProperties->getUserSettings()->getValue (SettingKeys::copeRepoXmlData)))
+    if (auto stored =
+            platform::parseWholeXml (appProperties->getUserSettings()->getValue (SettingKeys::copeRepoXmlData)))
         return stored;
 
     return std::make_unique<juce::XmlElement> ("SNIPPETS");

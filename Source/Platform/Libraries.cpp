@@ -48,7 +48,7 @@ bool isSharedLibrary (const void* bytes, size_t size)
 #elif defined(__aarch64__)
     constexpr int machine = EM_AARCH64;
 #else
-    #error "Name the ELF machine of this processor"
+#error "Name the ELF machine of this processor"
 #endif
     constexpr int byteOrder = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? ELFDATA2LSB : ELFDATA2MSB;
     constexpr int wordSize = sizeof (void*) == 8 ? ELFCLASS64 : ELFCLASS32;

@@ -136,8 +136,9 @@ private:
     {
         const auto start = at;
 
-        while (at < text.size() && (std::isalnum ((unsigned char) text[at]) || (unsigned char) text[at] >= 0x80
-                                    || std::string_view ("_:.-").find (text[at]) != std::string_view::npos))
+        while (at < text.size()
+               && (std::isalnum ((unsigned char) text[at]) || (unsigned char) text[at] >= 0x80
+                   || std::string_view ("_:.-").find (text[at]) != std::string_view::npos))
             ++at;
 
         return text.substr (start, at - start);

@@ -20,10 +20,10 @@ void OrvantaPluginAudioProcessorEditor::updateGUIControls()
 
     for (const auto& [index, value] : changes.values)
     {
-        const auto fromIdentifiers = std::any_of (changes.interactive.begin(), changes.interactive.end(),
-                                                  [index = index] (const auto& change) { return change.index == index; });
+        const auto identified = [index = index] (const auto& change) { return change.index == index; };
         const juce::ScopedValueSetter restoring (isRestoringState, changes.restoresState);
-        const juce::ScopedValueSetter identified (isShowingIdentifierValue, fromIdentifiers);
+        const juce::ScopedValueSetter fromIdentifiers (isShowingIdentifierValue,
+                                                       std::ranges::any_of (changes.interactive, identified));
         showValue (index, value);
     }
 

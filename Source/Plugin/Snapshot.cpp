@@ -55,8 +55,8 @@ void load (OrvantaPluginAudioProcessor& instrument, int comboBoxIndex, int item)
         if (const auto values = platform::parseWholeXml (text, &error))
             return restoreParametersFromPresets (*values, instrument);
 
-    instrument.printToConsole ("The snapshot " + file.getFullPathName() + " was not loaded: "
-                               + (result.failed() ? result.getErrorMessage() : error));
+    instrument.printToConsole ("The snapshot " + file.getFullPathName()
+                               + " was not loaded: " + (result.failed() ? result.getErrorMessage() : error));
 }
 
 std::optional<juce::File> findFreeFile (const juce::File& folder, const juce::String& instrumentName)

@@ -1,7 +1,7 @@
 #include "Standalone/AudioDevices.h"
 
-#include "Settings/Settings.h"
 #include "Platform/Xml.h"
+#include "Settings/Settings.h"
 
 namespace orvanta
 {

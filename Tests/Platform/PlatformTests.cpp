@@ -179,9 +179,9 @@ TEST (Xml, OnlyAWholeDocumentIsRead)
 {
     constexpr const char* whole = R"(<?xml version="1.0"?><synth preset="0" gain="0.4"><a b="1"/></synth>)";
 
-    for (const auto* damaged : { "", "<synth preset=\"0\" gain=\"0.4\" freq=\"800\"", "<synth gain=\"0.4",
-                                 "<synth><a b=\"1\"/>", "<synth></other>", "text", "<synth gain=0.4/>",
-                                 "<synth>text<?instruction?></synth>" })
+    for (const auto* damaged :
+         { "", "<synth preset=\"0\" gain=\"0.4\" freq=\"800\"", "<synth gain=\"0.4", "<synth><a b=\"1\"/>",
+           "<synth></other>", "text", "<synth gain=0.4/>", "<synth>text<?instruction?></synth>" })
     {
         juce::String error;
         EXPECT_EQ (parseWholeXml (damaged, &error), nullptr) << damaged;

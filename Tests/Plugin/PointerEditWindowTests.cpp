@@ -41,11 +41,13 @@ TEST_F (PointerEdits, ADraggedHandleChangesOnlyItsOwnBreakpoint)
     ASSERT_TRUE (playUntil ([&] { return view().statementText.isNotEmpty(); }));
 
     choose (manager(), { 30, 150 }, { "Replace existing table" });
-    const auto statement = source.text.fromFirstOccurrenceOf ("f1 ", true, false).upToFirstOccurrenceOf ("\n", false, false);
+    const auto statement =
+        source.text.fromFirstOccurrenceOf ("f1 ", true, false).upToFirstOccurrenceOf ("\n", false, false);
 
     // Each untouched breakpoint keeps its index and value; the dragged one takes the value under the pointer.
-    EXPECT_THAT (statement.toStdString(), testing::MatchesRegex ("f1 0 1024 -16 0.1 128 0 0.2 128 0 0.3 128 0 0\\.[5-9][0-9]* "
-                                                                 "128 0 0.5 128 0 0.6 128 0 0.7 128 0 0.8 128 0 0.1"));
+    EXPECT_THAT (statement.toStdString(),
+                 testing::MatchesRegex ("f1 0 1024 -16 0.1 128 0 0.2 128 0 0.3 128 0 0\\.[5-9][0-9]* "
+                                        "128 0 0.5 128 0 0.6 128 0 0.7 128 0 0.8 128 0 0.1"));
     EXPECT_TRUE (holds (1, 128, 0.2) && holds (1, 640, 0.6));
 }
 
