@@ -10,17 +10,6 @@ namespace
 
 struct PointerEdits : testing::Test, test::TableRig
 {
-    void choose (juce::Component& target, juce::Point<int> position, const juce::StringArray& items)
-    {
-        test::pointAt (target, position, { "click", "3" });
-
-        for (const auto& item : items)
-            test::chooseFromMenu (item);
-
-        ASSERT_TRUE (test::waitUntil ([] { return juce::Component::getNumCurrentlyModalComponents() == 0; }));
-        settle();
-    }
-
     void editWithHandles (int segments)
     {
         openTable ("tablenumber(1), amprange(0, 1)", "f1 0 1024 -7 0.1 1024 0.9");

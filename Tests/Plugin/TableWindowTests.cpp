@@ -8,16 +8,6 @@ namespace
 
 struct TableWindow : testing::Test, test::TableRig
 {
-    void choose (juce::Component& target, juce::Point<int> position, const juce::StringArray& items)
-    {
-        test::pointAt (target, position, { "click", "3" });
-
-        for (const auto& item : items)
-            test::chooseFromMenu (item);
-
-        ASSERT_TRUE (test::waitUntil ([] { return juce::Component::getNumCurrentlyModalComponents() == 0; }));
-        settle();
-    }
 };
 
 TEST_F (TableWindow, AnEditGoesFromTheMouseToCsoundAndIntoTheScore)
