@@ -19,7 +19,7 @@ std::unique_ptr<juce::XmlElement> refuse (juce::String* error, const juce::Strin
 }
 
 /** Reads the outline of an XML document, its tags, comments and sections, and says whether it is whole: one root
-    element, each tag closed by its own name, and attributes quoted. JUCE's parser checks none of this.
+    element, each tag closed by its own name, and attributes quoted. JUCE's parser lets each of these pass.
 */
 class Outline
 {

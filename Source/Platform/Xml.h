@@ -6,8 +6,9 @@
 namespace orvanta::platform
 {
 
-/** The document's root element, or nullptr with the reason in `error` (when given) unless the text parses whole.
-    JUCE's lenient parser returns an element for a document cut off inside its first tag; this one does not.
+/** The document's root element, or nullptr with the reason in `error` (when given) unless the text parses whole:
+    valid UTF-8, one root element that is closed, each tag closed by its own name, attributes quoted. JUCE's lenient
+    parser returns an element for a document cut off inside its first tag; this one does not.
 */
 std::unique_ptr<juce::XmlElement> parseWholeXml (const juce::String& text, juce::String* error = nullptr);
 
