@@ -123,7 +123,7 @@ TEST (Designer, BuildsAPanelWithTheMouseThatIsSavedAndPlays)
 
     tone.widgets =
         juce::StringArray {
-            "hslider bounds(10, 10, 200, 30), channel(\"pitch\"), range(220, 990, 660, 1), trackercolour" + colour
+            "hslider bounds(10, 10, 200, 30), channel(\"pitch\"), range(220, 990, 660), trackercolour" + colour
                 + ", text(\"Hz\") ; the tone",
             "image bounds(240, 200, 130, 60), colour(255, 255, 255, 0), plant(\"GUIabst_2\"){",
             "rslider bounds(0, 0, 60, 60), " + knob,
