@@ -199,7 +199,9 @@ public:
     /** Starts recording the output into getRecordingFile(), replacing the last recording. */
     [[nodiscard]] juce::Result startRecording();
 
-    /** Completes the file; fails if some of the sound is missing from it. Then ask the user where it should go. */
+    /** Completes the file; fails if some of the sound is missing from it, or all. Then, if the file exists, ask the
+        user where it should go.
+    */
     [[nodiscard]] juce::Result stopRecording();
 
     /** Moves the finished recording. After a failure both files are as they were. */

@@ -95,6 +95,27 @@ TEST (Recording, ReportsWhatGoesWrong)
     EXPECT_FALSE (rig->isRecording());
 }
 
+TEST (Recording, NothingIsKeptOrOfferedWhenNothingPlayed)
+{
+    const Instrument shortNote { .orchestra = "instr 1\nouts a(0.5), a(0.5)\nendin", .score = "i1 0 0.01" };
+
+    for (const bool muted : { false, true })
+    {
+        const Rig rig (shortNote);
+        rig->setMuted (muted);
+        rig.render (4096);
+        ASSERT_TRUE (muted || ! rig->isPerforming());
+
+        ASSERT_TRUE (rig->startRecording().wasOk());
+        rig.render (4096);
+        const auto result = rig->stopRecording();
+
+        EXPECT_THAT (result.getErrorMessage().toStdString(), HasSubstr ("Nothing was recorded")) << muted;
+        EXPECT_FALSE (rig->getRecordingFile().exists());
+        EXPECT_TRUE (rig->moveRecordingTo (rig.folder["take.wav"]).failed());
+    }
+}
+
 const Instrument twoVoices { .orchestra = R"(instr 1
                                                iBase = 0.25
                                                Sname = "lead"
