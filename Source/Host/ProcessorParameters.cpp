@@ -4,6 +4,7 @@
 
 #include "Host/Performance.h"
 #include "Host/Utf8.h"
+#include "Platform/Xml.h"
 #include "Platform/XmlNames.h"
 
 namespace orvanta
@@ -87,10 +88,12 @@ void OrvantaPluginAudioProcessor::getStateInformation (juce::MemoryBlock& destin
 
 void OrvantaPluginAudioProcessor::setStateInformation (const void* data, int size)
 {
-    const auto state = getXmlFromBinary (data, size);
+    juce::String error;
+    const auto state = platform::parseWholeXmlFromBinary (data, (size_t) std::max (size, 0), &error);
 
     if (state == nullptr || ! state->hasTagName (stateTag))
-        return;
+        return printToConsole ("The plugin state was not restored: "
+                               + (state == nullptr ? error : "it is not this program's"));
 
     const juce::ScopedLock compiling (performance->getCompileLock());
 
