@@ -167,7 +167,7 @@ TEST (DesignerText, APropertyEditRewritesOnlyItsIdentifierOrIsRefused)
                [] (auto& text) {
                    EXPECT_TRUE (editProperties (text, 0, { { "min", "2000" }, { "max", "3000" } }).wasOk());
                });
-    EXPECT_EQ (moved, "hslider range(2000, 3000, 5, 1)");
+    EXPECT_EQ (moved, "hslider range(2000, 3000, 5)");
 }
 
 TEST (DesignerRepository, StoresPlantsWhereTheyAreOfferedAndNowhereElse)
