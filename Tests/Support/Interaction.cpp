@@ -65,8 +65,15 @@ juce::MouseEvent MouseGesture::makeEvent() const
 
 void pointAt (juce::Component& component, juce::Point<int> position, const juce::StringArray& thenDo)
 {
-    const auto onScreen = component.localPointToGlobal (position);
-    juce::StringArray command { "xdotool", "mousemove", juce::String (onScreen.x), juce::String (onScreen.y) };
+    auto* peer = component.getPeer();
+    jassert (peer != nullptr);
+
+    // Aimed within the window, as the window manager may have moved it before the window has heard of that.
+    const auto inWindow = peer->getComponent().getLocalPoint (&component, position);
+    const auto window = (juce::pointer_sized_uint) peer->getNativeHandle();
+    juce::StringArray command {
+        "xdotool", "mousemove", "--window", juce::String (window), juce::String (inWindow.x), juce::String (inWindow.y)
+    };
     command.addArray (thenDo);
     run (command);
 }
