@@ -8,6 +8,7 @@
 #include "Language/OrvantaUtils.h"
 #include "Platform/Files.h"
 #include "Platform/Process.h"
+#include "Platform/WindowStacking.h"
 
 namespace orvanta
 {
@@ -92,6 +93,32 @@ void CodeWindow::actionListenerCallback (const juce::String& message)
 void CodeWindow::closeButtonPressed()
 {
     setVisible (false);
+}
+
+void CodeWindow::maximiseButtonPressed()
+{
+    const bool shouldFill = ! isFullScreen();
+
+    // Unmarked first, or the window manager keeps it at the size of the screen.
+    if (! shouldFill)
+        platform::setMaximised (*this, false);
+
+    setFullScreen (shouldFill);
+
+    if (shouldFill)
+        platform::setMaximised (*this, true);
+}
+
+void CodeWindow::showFullScreen()
+{
+    // Marked before it is shown, as the window manager settles its layer then.
+    platform::setMaximised (*this, true);
+    setFullScreen (true);
+    setVisible (true);
+    setMinimised (false);
+    placeSplitBars();
+    toFront (true);
+    codeEditor.getCurrentEditor().grabKeyboardFocus();
 }
 
 void CodeWindow::closeEditor()

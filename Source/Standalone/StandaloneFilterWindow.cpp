@@ -141,12 +141,7 @@ void StandaloneFilterWindow::openTextEditor()
     if (isOn (SettingKeys::showConsoleWithEditor) && outputConsole == nullptr)
         showConsole();
 
-    codeWindow.setVisible (true);
-    codeWindow.setMinimised (false);
-    codeWindow.setFullScreen (true);
-    codeWindow.placeSplitBars();
-    codeWindow.toFront (true);
-    codeWindow.codeEditor.getCurrentEditor().grabKeyboardFocus();
+    codeWindow.showFullScreen();
 
     isSourceEditorShown = true;
     updateConsoles();

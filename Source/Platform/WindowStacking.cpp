@@ -1,0 +1,53 @@
+#include "Platform/WindowStacking.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+namespace orvanta::platform
+{
+namespace
+{
+
+/** A connection of our own: JUCE keeps its own to itself. Null without a display. */
+Display* getDisplay()
+{
+    static const std::unique_ptr<Display, int (*) (Display*)> display (XOpenDisplay (nullptr), XCloseDisplay);
+    return display.get();
+}
+
+} // namespace
+
+void setMaximised (juce::Component& window, bool isMaximised)
+{
+    auto* peer = window.getPeer();
+    auto* display = getDisplay();
+
+    if (peer == nullptr || display == nullptr)
+        return;
+
+    const auto id = (::Window) peer->getNativeHandle();
+    const auto root = DefaultRootWindow (display);
+    const Atom state = XInternAtom (display, "_NET_WM_STATE", False);
+    const Atom maximised[] { XInternAtom (display, "_NET_WM_STATE_MAXIMIZED_VERT", False),
+                             XInternAtom (display, "_NET_WM_STATE_MAXIMIZED_HORZ", False) };
+
+    // The window manager reads the property of a window when it takes that on, and changes it only when asked once
+    // it has. Which of the two this is cannot be told from here, as JUCE's own requests may still be on their way.
+    if (isMaximised)
+        XChangeProperty (display, id, state, XA_ATOM, 32, PropModeAppend, (const unsigned char*) maximised, 2);
+
+    XEvent event {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = id;
+    event.xclient.message_type = state;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = isMaximised ? 1 : 0; // add or remove
+    event.xclient.data.l[1] = (long) maximised[0];
+    event.xclient.data.l[2] = (long) maximised[1];
+    event.xclient.data.l[3] = 1; // from an application
+
+    XSendEvent (display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush (display);
+}
+
+} // namespace orvanta::platform
