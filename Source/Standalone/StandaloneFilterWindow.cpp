@@ -128,6 +128,12 @@ bool StandaloneFilterWindow::keyPressed (const juce::KeyPress& key)
     return false;
 }
 
+bool StandaloneFilterWindow::hasKeyboard() const
+{
+    // The window manager's word: JUCE learns of a change only later.
+    return getPeer() != nullptr && getPeer()->isFocused();
+}
+
 void StandaloneFilterWindow::focusPanel()
 {
     if (auto* panel = getContentComponent(); panel != nullptr && isShowing())

@@ -109,6 +109,9 @@ private:
 
     void restorePosition();
     void startPlayer (const juce::String& commandLine);
+    /** Whether the keys go to this window, and not to another one, such as the source editor. */
+    bool hasKeyboard() const;
+
     void focusPanel();
     void openTextEditor();
     void showConsole();
