@@ -56,7 +56,8 @@ juce::Component* findWindowWithKeyboard()
     return nullptr;
 }
 
-/** Whenever the dialog's window takes the keyboard without knowing for which of its parts, as when it is first shown. */
+/** Whenever the dialog's window takes the keyboard without knowing for which of its parts, as when it is first shown.
+ */
 class FirstFocus : public juce::KeyboardFocusTraverser
 {
 public:
@@ -65,7 +66,7 @@ public:
     juce::Component* getDefaultComponent (juce::Component* parent) override
     {
         return component != nullptr && component->isShowing() ? component
-                                                               : KeyboardFocusTraverser::getDefaultComponent (parent);
+                                                              : KeyboardFocusTraverser::getDefaultComponent (parent);
     }
 
 private:
@@ -94,8 +95,8 @@ public:
     Box (Kind kind, const juce::String& title, const juce::File& start, const juce::String& pattern)
         : filter (kind != Kind::openFolder ? pattern : juce::String(), kind == Kind::openFolder ? "*" : "", {}),
           browser (getFlags (kind), start, &filter, nullptr),
-          window (title, {}, browser, kind == Kind::saveFile, browser.findColour (juce::AlertWindow::backgroundColourId),
-                  nullptr),
+          window (title, {}, browser, kind == Kind::saveFile,
+                  browser.findColour (juce::AlertWindow::backgroundColourId), nullptr),
           previous (findWindowWithKeyboard())
     {
         window.setWantsKeyboardFocus (false);

@@ -15,7 +15,31 @@ Display* getDisplay()
     return display.get();
 }
 
+/** The property of a window that is hidden from JUCE alone: the window manager keeps it as it is. */
+const juce::Identifier outOfSight ("minimisedOutOfSight");
+
 } // namespace
+
+void countWindowsInSight (juce::Component& windowInFront)
+{
+    if (windowInFront.getProperties().contains (outOfSight))
+    {
+        windowInFront.getProperties().remove (outOfSight);
+        windowInFront.setVisible (true);
+    }
+
+    auto& desktop = juce::Desktop::getInstance();
+
+    for (int i = desktop.getNumComponents(); --i >= 0;)
+        if (auto* window = desktop.getComponent (i); window != &windowInFront && window->isVisible()
+                                                     && window->getPeer() != nullptr
+                                                     && window->getPeer()->isMinimised())
+        {
+            // Hidden from JUCE alone: X ignores a request to unmap what the window manager has unmapped already.
+            window->getProperties().set (outOfSight, true);
+            window->setVisible (false);
+        }
+}
 
 void setMaximised (juce::Component& window, bool isMaximised)
 {

@@ -17,4 +17,11 @@ namespace orvanta::platform
 */
 void setMaximised (juce::Component& window, bool isMaximised);
 
+/** JUCE still counts a minimised window as standing where it stood, so a click there on a window behind finds none,
+    and brings the minimised one back. Call this from the broughtToFront() of each window that may be minimised or
+    clicked: JUCE calls that before it places a click, and when the window manager shows a window again. It takes the
+    minimised windows out of JUCE's count, and that one back in.
+*/
+void countWindowsInSight (juce::Component& windowInFront);
+
 } // namespace orvanta::platform

@@ -5,6 +5,7 @@
 #include "Language/OrvantaUtils.h"
 #include "Platform/Files.h"
 #include "Platform/Process.h"
+#include "Platform/WindowStacking.h"
 
 namespace orvanta
 {
@@ -208,6 +209,11 @@ void StandaloneFilterWindow::updateConsoles()
         catchUp (codeWindow.outputConsole.textEditor, editorConsolePosition);
         codeWindow.debuggerConsole.setDebugText (processor->getDebugText());
     }
+}
+
+void StandaloneFilterWindow::broughtToFront()
+{
+    platform::countWindowsInSight (*this);
 }
 
 } // namespace orvanta

@@ -50,6 +50,7 @@ public:
     AudioDevices devices;
 
     void resized() override;
+    void broughtToFront() override;
     bool keyPressed (const juce::KeyPress& key) override;
 
     //==============================================================================
