@@ -22,6 +22,26 @@ bool askForTheConsoleWithTheEditor()
     return true;
 }
 
+/** As the window manager stacks them, from the back. */
+juce::StringArray listWindowsFromTheBack()
+{
+    juce::StringArray ids;
+
+    for (const auto& hex : juce::StringArray::fromTokens (
+             run ({ "xprop", "-root", "_NET_CLIENT_LIST_STACKING" }).fromFirstOccurrenceOf ("#", false, false), ", ",
+             {}))
+        if (hex.startsWith ("0x"))
+            ids.add (juce::String (hex.getHexValue64()));
+
+    return ids;
+}
+
+void expectInFront (const Window& front, const Window& behind)
+{
+    const auto ids = listWindowsFromTheBack();
+    EXPECT_GT (ids.indexOf (front.getId()), ids.indexOf (behind.getId())) << front.title << " behind " << behind.title;
+}
+
 struct Stacking : testing::Test
 {
     Stacking() { app.open (folder.write ("tone.csd", Tone().toText()), "Tone"); }
@@ -72,6 +92,8 @@ TEST_F (Stacking, TheMainWindowAndTheConsoleStayInFrontOfTheEditorAndEachClickLa
     const Window console ("Csound output console");
     const auto main = app.window.getBounds(), consoleArea = console.waitUntilOpen().getBounds();
     editor.takePicture ("editor-with-main-window-and-console");
+    expectInFront (app.window, editor);
+    expectInFront (console, editor);
     typeMark (editor);
 
     clickOnScreen (main.getPosition() + app.onPanel ({ 300, 100 }));
@@ -126,6 +148,7 @@ TEST_F (Stacking, AfterTheEditorsOwnDialogsTheKeysStillGoToTheEditor)
     notes.waitUntilActive();
 
     // The main window is where it was, in front.
+    expectInFront (app.window, notes);
     clickOnScreen (app.window.getBounds().getPosition() + app.onPanel ({ 300, 100 }));
     app.window.waitUntilActive();
     EXPECT_EQ (app.quit(), 0);
