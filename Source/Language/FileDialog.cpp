@@ -44,13 +44,14 @@ juce::Array<juce::File> askNatively (Kind kind, const juce::String& title, const
     return isChosen ? chooser.getResults() : juce::Array<juce::File>();
 }
 
-/** The window manager's word, which JUCE learns of only later. */
-juce::Component* findWindowWithKeyboard()
+/** By the window manager's word, which JUCE learns of only later. A plugin's panel in its host's window is none. */
+juce::TopLevelWindow* findWindowWithKeyboard()
 {
     auto& desktop = juce::Desktop::getInstance();
 
     for (int i = 0; i < desktop.getNumComponents(); ++i)
-        if (auto* window = desktop.getComponent (i); window->getPeer() != nullptr && window->getPeer()->isFocused())
+        if (auto* window = dynamic_cast<juce::TopLevelWindow*> (desktop.getComponent (i));
+            window != nullptr && window->getPeer() != nullptr && window->getPeer()->isFocused())
             return window;
 
     return nullptr;
@@ -157,7 +158,7 @@ private:
         return nullptr;
     }
 
-    juce::Component::SafePointer<juce::Component> previous;
+    juce::Component::SafePointer<juce::TopLevelWindow> previous;
 };
 
 FileDialog::FileDialog() = default;
