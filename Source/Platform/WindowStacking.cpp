@@ -8,11 +8,12 @@ namespace orvanta::platform
 namespace
 {
 
-/** A connection of our own: JUCE keeps its own to itself. Null without a display. */
-Display* getDisplay()
+/** A connection of our own, as JUCE keeps its own to itself. It is opened for each request: one kept open would be
+    closed at exit, perhaps after the server has gone, and Xlib then ends the process. Null without a display.
+*/
+std::unique_ptr<Display, int (*) (Display*)> connect()
 {
-    static const std::unique_ptr<Display, int (*) (Display*)> display (XOpenDisplay (nullptr), XCloseDisplay);
-    return display.get();
+    return { XOpenDisplay (nullptr), XCloseDisplay };
 }
 
 /** The property of a window that is hidden from JUCE alone: the window manager keeps it as it is. */
@@ -44,7 +45,8 @@ void countWindowsInSight (juce::Component& windowInFront)
 void setMaximised (juce::Component& window, bool isMaximised)
 {
     auto* peer = window.getPeer();
-    auto* display = getDisplay();
+    const auto connection = connect();
+    auto* display = connection.get();
 
     if (peer == nullptr || display == nullptr)
         return;
@@ -71,7 +73,6 @@ void setMaximised (juce::Component& window, bool isMaximised)
     event.xclient.data.l[3] = 1; // from an application
 
     XSendEvent (display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
-    XFlush (display);
 }
 
 } // namespace orvanta::platform
