@@ -99,14 +99,9 @@ void CodeWindow::maximiseButtonPressed()
 {
     const bool shouldFill = ! isFullScreen();
 
-    // Unmarked first, or the window manager keeps it at the size of the screen.
-    if (! shouldFill)
-        platform::setMaximised (*this, false);
-
+    // Marked first: the window manager settles its layer as it changes size, and keeps a maximised one at full size.
+    platform::setMaximised (*this, shouldFill);
     setFullScreen (shouldFill);
-
-    if (shouldFill)
-        platform::setMaximised (*this, true);
 }
 
 void CodeWindow::showFullScreen()
