@@ -3,6 +3,7 @@
 
 #include "EndToEnd/Driver/Application.h"
 #include "EndToEnd/Tone.h"
+#include "Language/OrvantaUtils.h"
 
 #include <benchmark/benchmark.h>
 #include <jack/jack.h>
@@ -175,9 +176,36 @@ void IdleWindow (benchmark::State& state)
     countMemory (state, app);
 }
 
+/** From a click on Options to its menu on the screen, with the examples beside the program (0) or the whole disk (1),
+    from the moment that the window is there. The aim is 100 ms.
+*/
+void OptionsMenu (benchmark::State& state)
+{
+    const auto examples = state.range (0) == 0 ? juce::String() : juce::String ("/");
+    OrvantaUtils::setPreference (appProperties.get(), SettingKeys::examplesDir, examples);
+    const Application app;
+    const Window menu ("menu");
+    const auto button = app.window.getBounds().getPosition() + juce::Point (38, 12);
+
+    xdotool ("mousemove " + juce::String (button.x) + " " + juce::String (button.y));
+
+    // The button acts as it is pressed.
+    for (auto _ : state)
+    {
+        const auto start = getSeconds();
+        xdotool ("mousedown 1");
+        waitFor ("the menu", [&] { return menu.isOpen(); });
+        state.SetIterationTime (getSeconds() - start);
+
+        xdotool ("mouseup 1 key Escape");
+        menu.waitUntilClosed();
+    }
+}
+
 BENCHMARK (StartToFirstSound)->UseManualTime()->Iterations (5)->Unit (benchmark::kMillisecond);
 BENCHMARK (SaveToSound)->UseManualTime()->Iterations (10)->Unit (benchmark::kMillisecond);
 BENCHMARK (IdleWindow)->Iterations (4)->Unit (benchmark::kSecond);
+BENCHMARK (OptionsMenu)->Arg (0)->Arg (1)->UseManualTime()->Iterations (10)->Unit (benchmark::kMillisecond);
 
 } // namespace
 } // namespace orvanta::test

@@ -158,8 +158,7 @@ void CsoundCodeEditor::actionListenerCallback (const juce::String& message)
     const bool isSet = message.startsWith (ActionMessages::setBreakpointPrefix);
 
     if (isSet || message.startsWith (ActionMessages::removeBreakpointPrefix))
-        gutter.setBreakpoint (
-            message.fromFirstOccurrenceOf (":", false, false).upToLastOccurrenceOf ("_", false, false), isSet);
+        gutter.setBreakpoint (ActionMessages::breakpointInstrument (message), isSet);
 
     sendActionMessage (message);
 }

@@ -1,12 +1,14 @@
 #include "Editor/ShortcutsPanel.h"
 
+#include "Platform/Xml.h"
 #include "Settings/Settings.h"
 
 namespace orvanta
 {
 
 ShortcutsPanel::ShortcutsPanel()
-    : xmlData (appProperties->getUserSettings()->getXmlValue (SettingKeys::keyboardShortcutXmlData))
+    : xmlData (
+        platform::parseWholeXml (appProperties->getUserSettings()->getValue (SettingKeys::keyboardShortcutXmlData)))
 {
     constexpr int rowHeight = 20, longestText = 100;
     juce::Array<juce::PropertyComponent*> rows;

@@ -1,5 +1,6 @@
 #include "Editor/Snippets.h"
 
+#include "Platform/Xml.h"
 #include "Platform/XmlNames.h"
 #include "Settings/Settings.h"
 
@@ -10,7 +11,8 @@ namespace
 
 std::unique_ptr<juce::XmlElement> readRepository()
 {
-    if (auto stored = appProperties->getUserSettings()->getXmlValue (SettingKeys::copeRepoXmlData))
+    if (auto stored =
+            platform::parseWholeXml (appProperties->getUserSettings()->getValue (SettingKeys::copeRepoXmlData)))
         return stored;
 
     return std::make_unique<juce::XmlElement> ("SNIPPETS");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <juce_core/juce_core.h>
+
 /** The texts that the other windows send to the main window as action messages. */
 namespace orvanta::ActionMessages
 {
@@ -31,6 +33,12 @@ inline constexpr const char* removeAllBreakpoints = "RemoveAllBreakpoints";
 /** Each is followed by the instrument's name, "_" and the line number. */
 inline constexpr const char* setBreakpointPrefix = "SetInstrumentBreakpoint:";
 inline constexpr const char* removeBreakpointPrefix = "RemoveInstrumentBreakpoint:";
+
+/** The instrument of either, as its instr line names it. */
+inline juce::String breakpointInstrument (const juce::String& message)
+{
+    return message.fromFirstOccurrenceOf (":", false, false).upToLastOccurrenceOf ("_", false, false);
+}
 
 /** From the player's file selector; followed by the chosen item's id. */
 inline constexpr const char* fileChosenPrefix = "FileChooserDialog:";

@@ -32,6 +32,36 @@ ChannelValues::iterator moveExportedToEnd (ChannelValues& channels, const juce::
                                   { return ! exports.contains (channel.name.quoted()); });
 }
 
+/** Whether the orchestra calls an opcode that reads the audio input, outside its comments. */
+bool readsAudioInput (const juce::String& instrumentText)
+{
+    static const juce::StringArray inputOpcodes { "in", "ins", "inq", "inh", "ino", "inx", "in32", "inch", "inz" };
+    const auto orchestra = instrumentText.fromFirstOccurrenceOf ("<CsInstruments>", false, false)
+                               .upToFirstOccurrenceOf ("</CsInstruments>", false, false);
+
+    for (const auto& line : juce::StringArray::fromLines (orchestra))
+    {
+        const auto code = line.upToFirstOccurrenceOf (";", false, false).upToFirstOccurrenceOf ("//", false, false);
+
+        for (const auto& word : juce::StringArray::fromTokens (code, " \t,():=", "\""))
+            if (inputOpcodes.contains (word))
+                return true;
+    }
+
+    return false;
+}
+
+bool asksForNoSound (const juce::String& instrumentText)
+{
+    const auto options = instrumentText.fromFirstOccurrenceOf ("<CsOptions>", false, false)
+                             .upToFirstOccurrenceOf ("</CsOptions>", false, false);
+    const auto words = juce::StringArray::fromTokens (options, false);
+    return words.contains ("-n") || words.contains ("--nosound");
+}
+
+/** What Csound prints when its real-time audio module cannot open a device. */
+constexpr auto deviceFailure = "Failed to initialise real time audio";
+
 } // namespace
 
 CsoundEngine::CsoundEngine (const Setup& setup, ConsoleLog& consoleToUse, MidiBridge& midiToUse)
@@ -117,6 +147,15 @@ juce::StringArray CsoundEngine::findOverrides (const Setup& setup) const
         overrides.addArray ({ "--nchnls=" + juce::String (numOutputs), "--nchnls_i=" + juce::String (inputs) });
     }
 
+    // Csound would otherwise write a file as fast as it can, while the user hears nothing.
+    if (! setup.hostDriven && csoundGetOutputName (get()) == nullptr && ! asksForNoSound (setup.text))
+    {
+        overrides.add ("-odac");
+
+        if (csoundGetInputName (get()) == nullptr && readsAudioInput (setup.text))
+            overrides.add ("-iadc");
+    }
+
     return overrides;
 }
 
@@ -130,7 +169,12 @@ bool CsoundEngine::start (const Setup& setup)
     setChannel ("CSD_PATH", folder.getFullPathName().replace ("\\", "\\\\"));
 
     if (csoundStart (get()) != CSOUND_SUCCESS)
+    {
+        if (deviceFailed)
+            console.print ("\nCsound could not open the audio device, so the instrument does not play.\n");
+
         return false;
+    }
 
     setChannels (exported);
 
@@ -201,7 +245,10 @@ void CsoundEngine::messageCallback (CSOUND* instance, int, const char* format, v
     std::vsnprintf (buffer, sizeof (buffer), format, arguments);
     const auto text = cutAtCharacter (buffer, longestText);
 
-    if (auto& engine = engineOf (instance); engine.heldBackMessages)
+    auto& engine = engineOf (instance);
+    engine.deviceFailed = engine.deviceFailed || text.find (deviceFailure) != std::string::npos;
+
+    if (engine.heldBackMessages)
         engine.heldBackMessages->emplace_back (text);
     else
         engine.console.print (text);
@@ -276,6 +323,9 @@ CsoundEngine::StringChannel CsoundEngine::findStringChannel (const juce::String&
 
 void CsoundEngine::setChannel (const juce::String& name, double value)
 {
+    if (! isPlayable (value))
+        return;
+
     if (auto* channel = findControlChannel (name))
         *channel = value;
 }

@@ -112,7 +112,7 @@ private:
     MYFLT *csoundSpin = nullptr, *csoundSpout = nullptr;
     double sampleRate = 0, zerodBFS = 1;
     int ksmps = 0, numInputs = 0;
-    bool performing = false;
+    bool performing = false, deviceFailed = false;
 
     JUCE_DECLARE_NON_COPYABLE (CsoundEngine)
 };

@@ -4,6 +4,7 @@
 #include "Platform/Numbers.h"
 
 #include <csdebug.h>
+#include <csdl.h>
 
 namespace orvanta
 {
@@ -40,6 +41,16 @@ juce::String describe (const debug_bkpt_info_t& breakpoint, juce::uint64 kCycles
     return text;
 }
 
+/** Csound's number for one instrument of an instr line; 0 for a name that it does not know, which it warns of. */
+MYFLT findNumber (CSOUND* csound, const juce::String& instrument)
+{
+    if (instrument.containsOnly ("0123456789"))
+        return instrument.getIntValue();
+
+    const auto number = csound->strarg2insno (csound, (void*) instrument.toRawUTF8(), 1);
+    return number > 0 && number != NOT_AN_INSTRUMENT ? (MYFLT) number : 0;
+}
+
 } // namespace
 
 struct Debugger::Callback
@@ -56,7 +67,7 @@ struct Debugger::Callback
     }
 };
 
-void Debugger::setBreakpoint (int instrument)
+void Debugger::setBreakpoint (const juce::String& instrument)
 {
     const juce::ScopedLock sl (lock);
     breakpointInstruments.insert (instrument);
@@ -64,7 +75,7 @@ void Debugger::setBreakpoint (int instrument)
     armedHaveChanged();
 }
 
-void Debugger::removeBreakpoint (int instrument)
+void Debugger::removeBreakpoint (const juce::String& instrument)
 {
     const juce::ScopedLock sl (lock);
     breakpointInstruments.erase (instrument);
@@ -110,7 +121,13 @@ void Debugger::restart()
 
 void Debugger::armedHaveChanged()
 {
-    unsent.assign (armed.begin(), armed.end());
+    // Split here, as the thread that sends them must not allocate.
+    unsent.clear();
+
+    for (const auto& line : armed)
+        for (const auto& instrument : juce::StringArray::fromTokens (line, ",", {}))
+            unsent.push_back (instrument.trim().trimCharactersAtStart ("+"));
+
     hasRequests = mustClear = true;
 }
 
@@ -130,7 +147,9 @@ void Debugger::sendRequests (CSOUND* csound)
 
     for (int i = 0; i < breakpointsPerKCycle && ! unsent.empty(); ++i)
     {
-        csoundSetInstrumentBreakpoint (csound, unsent.back(), 0);
+        if (const auto number = findNumber (csound, unsent.back()); number > 0)
+            csoundSetInstrumentBreakpoint (csound, number, 0);
+
         unsent.pop_back();
     }
 

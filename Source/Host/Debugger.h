@@ -13,12 +13,15 @@ namespace orvanta
 
     Requests are only noted here; the thread that runs Csound passes them on between k-cycles. Their order and the
     state that Csound is in therefore cannot matter to it.
+
+    An instrument is named as its instr line names it: by number, by name, or a list of either. Csound numbers the
+    named ones as it compiles them, so a name is looked up afresh in every new Csound.
 */
 class Debugger
 {
 public:
-    void setBreakpoint (int instrument);
-    void removeBreakpoint (int instrument);
+    void setBreakpoint (const juce::String& instrument);
+    void removeBreakpoint (const juce::String& instrument);
     void resume();
 
     /** Disarms the breakpoints until the next performance. */
@@ -44,10 +47,10 @@ private:
     void sendRequests (CSOUND* csound);
 
     juce::CriticalSection lock;
-    std::set<int> breakpointInstruments, armed;
+    std::set<juce::String> breakpointInstruments, armed;
 
-    /** Those of the armed that Csound has yet to be told of, after it has cleared all. */
-    std::vector<int> unsent;
+    /** The instruments of the armed that Csound has yet to be told of, after it has cleared all. */
+    std::vector<juce::String> unsent;
     bool mustClear = false, mustResume = false, isInitialised = false;
     std::atomic<bool> hasRequests { false }, stopped { false };
 

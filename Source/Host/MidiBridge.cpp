@@ -26,7 +26,7 @@ MidiBridge::MidiBridge()
 
 void MidiBridge::reset()
 {
-    numAdded = numRead = 0;
+    numAdded = numDue = numRead = 0;
     output.clear();
     outputIsOpen = false;
 }
@@ -35,7 +35,7 @@ std::optional<MidiBridge::Event> MidiBridge::encode (const juce::MidiMessageMeta
 {
     const auto kind = message.data[0] & kindMask;
     const bool hasTwoDataBytes = kind == noteOff || kind == noteOn || kind == controller || kind == pitchWheel;
-    Event event { { message.data[0] }, (unsigned char) (hasTwoDataBytes ? 3 : 2) };
+    Event event { { message.data[0] }, (unsigned char) (hasTwoDataBytes ? 3 : 2), message.samplePosition };
 
     if (! (hasTwoDataBytes || kind == programChange) || message.numBytes < event.size)
         return {};
@@ -56,8 +56,16 @@ void MidiBridge::push (const Event& event)
         input[numAdded++ % inputCapacity] = event;
 }
 
+void MidiBridge::startBlock()
+{
+    // No k-cycle began in time for them, so the next one takes them.
+    numDue = numAdded;
+}
+
 void MidiBridge::addInput (const juce::MidiBuffer& midi)
 {
+    startBlock();
+
     for (const auto message : midi)
     {
         const auto event = encode (message);
@@ -77,6 +85,8 @@ void MidiBridge::addInput (const juce::MidiBuffer& midi)
 
 void MidiBridge::addReleases (const juce::MidiBuffer& midi)
 {
+    startBlock();
+
     for (const auto message : midi)
     {
         if (const auto event = encode (message))
@@ -91,6 +101,12 @@ void MidiBridge::addReleases (const juce::MidiBuffer& midi)
     }
 }
 
+void MidiBridge::reachFrame (int frame)
+{
+    while (numDue != numAdded && input[numDue % inputCapacity].frame < frame)
+        ++numDue;
+}
+
 int MidiBridge::read (std::span<unsigned char> destination)
 {
     if (destination.size() < sizeof (Event::bytes))
@@ -98,7 +114,7 @@ int MidiBridge::read (std::span<unsigned char> destination)
 
     size_t size = 0;
 
-    for (; numRead != numAdded; ++numRead)
+    for (; numRead != numDue; ++numRead)
     {
         const auto& event = input[numRead % inputCapacity];
 

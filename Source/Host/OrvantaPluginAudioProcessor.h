@@ -199,7 +199,9 @@ public:
     /** Starts recording the output into getRecordingFile(), replacing the last recording. */
     [[nodiscard]] juce::Result startRecording();
 
-    /** Completes the file; fails if some of the sound is missing from it. Then ask the user where it should go. */
+    /** Completes the file; fails if some of the sound is missing from it, or all. Then, if the file exists, ask the
+        user where it should go.
+    */
     [[nodiscard]] juce::Result stopRecording();
 
     /** Moves the finished recording. After a failure both files are as they were. */
@@ -209,12 +211,18 @@ public:
     juce::File getRecordingFile() const;
 
     //==============================================================================
-    // The debugger. Breakpoints outlast a recompile.
+    // The debugger. Breakpoints outlast a recompile. An instrument is named as its instr line names it: "12", "Tone",
+    // or a list such as "Tone, 3"; a name that Csound does not know is warned of in its output and armed once it does.
 
-    void setCsoundInstrumentBreakpoint (int instrument);
+    void setCsoundInstrumentBreakpoint (const juce::String& instrument);
+    void setCsoundInstrumentBreakpoint (int instrument) { setCsoundInstrumentBreakpoint (juce::String (instrument)); }
 
     /** Removing the last one lets a stopped instrument go on. */
-    void removeCsoundInstrumentBreakpoint (int instrument);
+    void removeCsoundInstrumentBreakpoint (const juce::String& instrument);
+    void removeCsoundInstrumentBreakpoint (int instrument)
+    {
+        removeCsoundInstrumentBreakpoint (juce::String (instrument));
+    }
 
     void continueCsoundDebug();
 

@@ -189,6 +189,7 @@ int Performance::render (juce::AudioBuffer<float>& buffer, int numInputs)
             ksmpsIndex = 0;
 
             prepareKCycle (exchangeIsDue);
+            midi.reachFrame (numRendered + ksmps);
             perform();
 
             if (! performing)

@@ -4,6 +4,7 @@
 
 #include "Host/Performance.h"
 #include "Host/Utf8.h"
+#include "Platform/Xml.h"
 #include "Platform/XmlNames.h"
 
 namespace orvanta
@@ -44,8 +45,8 @@ void OrvantaPluginAudioProcessor::setParameter (int index, float value)
 
 void OrvantaPluginAudioProcessor::setParameterNotifyingHost (int index, float value)
 {
-    OrvantaPluginAudioProcessor::setParameter (index, value);
-    sendParamChangeMessageToListeners (index, value);
+    if (widgets->setValue (index, value, messageQueue))
+        sendParamChangeMessageToListeners (index, value);
 }
 
 // The widgets, and so the parameters, change while the instrument is edited. Only the old calls allow for that.
@@ -87,10 +88,12 @@ void OrvantaPluginAudioProcessor::getStateInformation (juce::MemoryBlock& destin
 
 void OrvantaPluginAudioProcessor::setStateInformation (const void* data, int size)
 {
-    const auto state = getXmlFromBinary (data, size);
+    juce::String error;
+    const auto state = platform::parseWholeXmlFromBinary (data, (size_t) std::max (size, 0), &error);
 
     if (state == nullptr || ! state->hasTagName (stateTag))
-        return;
+        return printToConsole ("The plugin state was not restored: "
+                               + (state == nullptr ? error : "it is not this program's"));
 
     const juce::ScopedLock compiling (performance->getCompileLock());
 

@@ -15,15 +15,82 @@ namespace
 
 constexpr auto recordingFileName = "OrvantaTemp.wav";
 
+/** How much of a table is read in one go. Converting it takes a small part of a k-cycle. */
+constexpr size_t tablePieceLength = 16384;
+
+/** A table that changes while it is read is read again, this many times at most. */
+constexpr int tableReadAttempts = 8;
+
+/** Hands each piece of a table, and where it starts, to a function between two k-cycles, until the function says no.
+    False if there is no such table, or it changed its length.
+*/
+template <typename Function>
+bool forEachPiece (const Performance& performance, int tableNumber, size_t length, Function&& function)
+{
+    for (size_t start = 0; start < length; start += tablePieceLength)
+    {
+        const bool goesOn = performance.withEngine (
+            [&] (CsoundEngine& engine)
+            {
+                const auto table = engine.findTable (tableNumber);
+                return table && table->size() == length
+                       && function (table->subspan (start, std::min (tablePieceLength, length - start)), start);
+            });
+
+        if (! goesOn)
+            return false;
+    }
+
+    return true;
+}
+
+/** Reads a table in pieces, so that the audio never waits long for a large one, and compares it once more: a copy
+    holds one moment of the table, unless Csound changes it all the time.
+*/
 template <typename Number>
 juce::Array<Number> copyTable (const Performance& performance, int tableNumber)
 {
-    return performance.withEngine (
-        [&] (CsoundEngine& engine)
+    juce::Array<Number> copy;
+
+    for (int attempt = 0; attempt < tableReadAttempts; ++attempt)
+    {
+        const auto length = performance.betweenKCycles (
+            [&] (CsoundEngine* engine)
+            {
+                const auto table = engine != nullptr ? engine->findTable (tableNumber) : std::nullopt;
+                return table ? std::optional (table->size()) : std::nullopt;
+            });
+
+        if (! length)
+            return {};
+
+        // Allocated outside the lock, as it may be large.
+        copy.resize ((int) *length);
+        auto* const destination = copy.getRawDataPointer();
+
+        const auto read = [&] (std::span<const MYFLT> piece, size_t start)
         {
-            const auto table = engine.findTable (tableNumber).value_or (std::span<const MYFLT>());
-            return juce::Array<Number> (table.data(), (int) table.size());
-        });
+            std::ranges::transform (piece, destination + start, [] (MYFLT value) { return (Number) value; });
+            return true;
+        };
+
+        const auto isUnchanged = [&] (std::span<const MYFLT> piece, size_t start)
+        {
+            return std::ranges::equal (piece, std::span (destination + start, piece.size()),
+                                       [] (MYFLT value, Number copied) {
+                                           return (Number) value == copied
+                                                  || (std::isnan (value) && std::isnan (copied));
+                                       });
+        };
+
+        if (! forEachPiece (performance, tableNumber, *length, read))
+            continue;
+
+        if (*length <= tablePieceLength || forEachPiece (performance, tableNumber, *length, isUnchanged))
+            return copy;
+    }
+
+    return copy;
 }
 
 } // namespace
@@ -80,7 +147,7 @@ int OrvantaPluginAudioProcessor::checkTable (int tableNumber) const
 
 juce::StringArray OrvantaPluginAudioProcessor::getTableStatement (int tableNumber) const
 {
-    const auto fields = performance->withEngine (
+    auto fields = performance->withEngine (
         [&] (CsoundEngine& engine)
         {
             const auto table = engine.findTable (tableNumber);
@@ -90,16 +157,16 @@ juce::StringArray OrvantaPluginAudioProcessor::getTableStatement (int tableNumbe
 
             std::vector<double> numbers { (double) tableNumber, 0.0, (double) table->size() };
             std::ranges::copy (engine.getTableArguments (tableNumber), std::back_inserter (numbers));
-
-            // Csound keeps no arguments of a table that takes its size from its values, which GEN 2 has stored.
-            if (constexpr size_t headLength = 3; numbers.size() == headLength)
-            {
-                numbers.push_back (-2);
-                std::ranges::copy (*table, std::back_inserter (numbers));
-            }
-
             return numbers;
         });
+
+    // Csound keeps no arguments of a table that takes its size from its values, which GEN 2 has stored.
+    if (constexpr size_t headLength = 3; fields.size() == headLength)
+    {
+        fields.push_back (-2);
+        const auto values = copyTable<double> (*performance, tableNumber);
+        fields.insert (fields.end(), values.begin(), values.end());
+    }
 
     juce::StringArray tokens (fields.empty() ? "" : "f");
 
@@ -154,12 +221,12 @@ juce::File OrvantaPluginAudioProcessor::getRecordingFile() const
 }
 
 //==============================================================================
-void OrvantaPluginAudioProcessor::setCsoundInstrumentBreakpoint (int instrument)
+void OrvantaPluginAudioProcessor::setCsoundInstrumentBreakpoint (const juce::String& instrument)
 {
     performance->debugger.setBreakpoint (instrument);
 }
 
-void OrvantaPluginAudioProcessor::removeCsoundInstrumentBreakpoint (int instrument)
+void OrvantaPluginAudioProcessor::removeCsoundInstrumentBreakpoint (const juce::String& instrument)
 {
     performance->debugger.removeBreakpoint (instrument);
 }

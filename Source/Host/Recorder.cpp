@@ -87,6 +87,12 @@ juce::Result Recorder::stop()
 
     finishedWriter.reset();
 
+    if (numFramesOffered == 0)
+    {
+        file.deleteFile();
+        return juce::Result::fail ("Nothing was recorded, as the instrument did not play while recording.");
+    }
+
     if (countStoredFrames (file) < numFramesOffered)
         return juce::Result::fail ("Part of the recording is missing from " + file.getFullPathName().quoted()
                                    + ": the disk is full or too slow.");

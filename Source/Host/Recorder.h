@@ -20,7 +20,9 @@ public:
     /** A single channel goes to both sides. */
     void write (const juce::AudioBuffer<float>& block);
 
-    /** Completes the file. Fails if the disk has not taken all of the sound. */
+    /** Completes the file. Fails if the disk has not taken all of the sound, or if there was none: then no file is
+        left.
+    */
     juce::Result stop();
 
     bool isRecording() const { return recording; }

@@ -4,6 +4,35 @@
 
 namespace orvanta
 {
+namespace
+{
+
+/** Whether the bytes are one character of several bytes, in its shortest form. JUCE's own test lets through longer
+    forms, and a string made of them can then be copied past the end of its memory.
+*/
+bool isMultiByteCharacter (std::string_view bytes)
+{
+    constexpr std::array<char32_t, 5> smallestOfLength { 0, 0, 0x80, 0x800, 0x10000 };
+    constexpr char32_t largest = 0x10ffff, firstSurrogate = 0xd800, lastSurrogate = 0xdfff;
+
+    if (bytes.size() < 2 || bytes.size() >= smallestOfLength.size())
+        return false;
+
+    auto character = (char32_t) ((unsigned char) bytes[0] & (0x7f >> bytes.size()));
+
+    for (const auto byte : bytes.substr (1))
+    {
+        if (! isContinuationByte (byte))
+            return false;
+
+        character = (character << 6) | ((unsigned char) byte & 0x3f);
+    }
+
+    return character >= smallestOfLength[bytes.size()] && character <= largest
+           && (character < firstSurrogate || character > lastSurrogate);
+}
+
+} // namespace
 
 std::string_view cutAtCharacter (std::string_view bytes, size_t limit)
 {
@@ -24,7 +53,7 @@ juce::String decodeLeniently (std::string_view bytes)
         if (length == 0)
             continue;
 
-        if (length > 1 && i + length <= text.size() && juce::CharPointer_UTF8::isValidString (&text[i], (int) length))
+        if (i + length <= text.size() && isMultiByteCharacter (std::string_view (text).substr (i, length)))
             i += length - 1;
         else
             text[i] = '?';

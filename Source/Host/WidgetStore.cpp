@@ -230,12 +230,13 @@ std::optional<float> WidgetStore::getValue (int index) const
     return hasParameter (index) ? std::optional (parameters[(size_t) index].value) : std::nullopt;
 }
 
-void WidgetStore::setValue (int index, float value, OrvantaMessageQueue& queue)
+bool WidgetStore::setValue (int index, float value, OrvantaMessageQueue& queue)
 {
     const juce::ScopedLock sl (lock);
 
-    if (! hasParameter (index))
-        return;
+    // Kept, it would be shown, stored in a state, and written into the channel at the next rebuild.
+    if (! hasParameter (index) || ! isPlayable (value))
+        return false;
 
     if (const auto& widget = interactive[(size_t) index]; sendsItemText (widget))
         queue.addOutgoingChannelMessageToQueue (widget.channel, getItemText (widget, value), ids::stringchannel);
@@ -244,6 +245,7 @@ void WidgetStore::setValue (int index, float value, OrvantaMessageQueue& queue)
 
     parameters[(size_t) index].value = value;
     markChanged ((size_t) index);
+    return true;
 }
 
 void WidgetStore::restoreValues (const std::function<float (const juce::String&)>& valueFor, OrvantaMessageQueue& queue)
@@ -321,8 +323,9 @@ void WidgetStore::readValues()
         if (parameter.source == nullptr)
             continue;
 
-        // No widget can show what is not a number, and it would differ from itself at every exchange.
-        if (const auto value = (float) *parameter.source; value != parameter.value && ! std::isnan (value))
+        // No widget can show what is not a number, NaN would differ from itself at every exchange, and a state that
+        // stored an infinity could not be restored.
+        if (const auto value = (float) *parameter.source; value != parameter.value && isPlayable (value))
         {
             parameter.value = value;
             markChanged ((size_t) (&parameter - parameters.data()));
@@ -365,7 +368,7 @@ bool WidgetStore::applyIdentifiers (CsoundEngine& engine, const IdentifierLink& 
     {
         // The channel must follow a value() or range(), or the next read-back would undo it.
         if (const auto value = descriptor.getNumProp (ids::value);
-            ! std::isnan (value) && std::exchange (parameters[link.index].value, value) != value)
+            isPlayable (value) && std::exchange (parameters[link.index].value, value) != value)
         {
             if (sendsItemText (widget))
                 engine.setChannel (widget.channel, getItemText (widget, value));

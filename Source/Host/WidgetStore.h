@@ -68,7 +68,8 @@ public:
     // By interactive index. An index outside the list gives an empty result and changes nothing.
     juce::String getChannel (int index) const;
     std::optional<float> getValue (int index) const;
-    void setValue (int index, float value, OrvantaMessageQueue& queue);
+    /** Returns whether the value was kept: a number that is not finite is not. */
+    bool setValue (int index, float value, OrvantaMessageQueue& queue);
     juce::StringArray getItems (int index) const;
     void setItems (int index, const juce::StringArray& items);
 

@@ -2,6 +2,8 @@
 
 #include "Language/IdentifierRules.h"
 
+#include <numeric>
+
 namespace orvanta
 {
 namespace
@@ -18,9 +20,18 @@ juce::String pad (const juce::String& number, int leadingZeros, int trailingZero
            + juce::String::repeatedString ("0", trailingZeros);
 }
 
+int lengthOf (const juce::StringArray& arguments)
+{
+    return std::accumulate (arguments.begin(), arguments.end(), 0,
+                            [] (int sum, const juce::String& argument) { return sum + argument.length(); });
+}
+
+/** The shortest of the spellings that pad one argument with these zeros, or nothing if none shows the places. */
 std::optional<juce::StringArray> padOneArgument (const juce::StringArray& arguments, int leadingZeros,
                                                  int trailingZeros, int places)
 {
+    std::optional<juce::StringArray> shortest;
+
     for (int i = arguments.size(); --i >= 0;)
     {
         auto padded = arguments;
@@ -28,25 +39,28 @@ std::optional<juce::StringArray> padOneArgument (const juce::StringArray& argume
         if (arguments[i].containsOnly ("-.0123456789"))
             padded.set (i, pad (arguments[i], leadingZeros, trailingZeros));
 
-        if (getDecimalPlacesOfRange (padded) == places)
-            return padded;
+        if (getDecimalPlacesOfRange (padded) == places && (! shortest || lengthOf (padded) < lengthOf (*shortest)))
+            shortest = std::move (padded);
     }
 
-    return {};
+    return shortest;
 }
 
 } // namespace
 
 juce::StringArray spellRangeForDecimalPlaces (const juce::StringArray& arguments, int argumentsNeeded, int places)
 {
-    // The most natural spellings first.
-    for (int leading = 0; leading <= mostZeros; ++leading)
-        for (int trailing = 0; trailing <= mostZeros; ++trailing)
-            for (int count = arguments.size(); count >= argumentsNeeded; --count)
-                if (auto spelling = padOneArgument ({ arguments.begin(), count }, leading, trailing, places))
-                    return *spelling;
+    // The shortest spelling; of those as long, the one with the fewest arguments, then the fewest zeros in front.
+    std::optional<juce::StringArray> shortest;
 
-    return arguments;
+    for (int count = argumentsNeeded; count <= arguments.size(); ++count)
+        for (int leading = 0; leading <= mostZeros; ++leading)
+            for (int trailing = 0; trailing <= mostZeros; ++trailing)
+                if (auto spelling = padOneArgument ({ arguments.begin(), count }, leading, trailing, places);
+                    spelling && (! shortest || lengthOf (*spelling) < lengthOf (*shortest)))
+                    shortest = std::move (spelling);
+
+    return shortest.value_or (arguments);
 }
 
 } // namespace orvanta

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -78,15 +79,27 @@ int refusalToReplace (const char* path, const struct stat& status)
         return S_ISDIR (status.st_mode) ? EISDIR : EINVAL;
 
     // Renaming would get past a write protection, and so would root.
-    const bool isProtected = (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-    return isProtected || ::access (path, W_OK) != 0 ? EACCES : 0;
+    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return EACCES;
+
+    // On a read-only file system this says so, rather than that permission is denied.
+    return ::access (path, W_OK) != 0 ? errno : 0;
 }
 
 bool takeOverPermissions (int handle, const struct stat& status)
 {
-    // Only root may give a file away, and some file systems have no modes: neither is a reason not to save.
-    [[maybe_unused]] const auto owned = ::fchown (handle, status.st_uid, status.st_gid);
+    // Only root may give a file away, but a member may keep its group, which others of that group need to save it.
+    // Some file systems have no owners or modes: neither is a reason not to save.
+    [[maybe_unused]] const bool kept =
+        ::fchown (handle, status.st_uid, status.st_gid) == 0 || ::fchown (handle, (uid_t) -1, status.st_gid) == 0;
+
     return ::fchmod (handle, status.st_mode & ALLPERMS) == 0 || errno == EPERM || errno == ENOTSUP;
+}
+
+bool matchesAny (const juce::String& name, const juce::StringArray& patterns)
+{
+    return std::any_of (patterns.begin(), patterns.end(),
+                        [&] (const juce::String& pattern) { return name.matchesWildcard (pattern, true); });
 }
 
 } // namespace
@@ -98,18 +111,26 @@ juce::File resolvePath (const juce::File& folder, const juce::String& name)
                                                           : literal;
 }
 
+bool isBeforeByPath (const juce::File& a, const juce::File& b)
+{
+    const auto order = a.getFullPathName().compareIgnoreCase (b.getFullPathName());
+    return order != 0 ? order < 0 : a.getFullPathName() < b.getFullPathName();
+}
+
 juce::Array<juce::File> listFolder (const juce::File& folder, const juce::String& wildcard, int whatToLookFor,
                                     bool recursive)
 {
-    auto files = folder.findChildFiles (whatToLookFor, recursive, wildcard, juce::File::FollowSymlinks::noCycles);
+    // JUCE's own matching ignores case only for a single pattern without recursion.
+    auto patterns = juce::StringArray::fromTokens (wildcard, ";,", "\"'");
+    patterns.trim();
+    patterns.removeEmptyStrings();
 
-    std::sort (files.begin(), files.end(),
-               [] (const juce::File& a, const juce::File& b)
-               {
-                   const auto order = a.getFullPathName().compareIgnoreCase (b.getFullPathName());
-                   return order != 0 ? order < 0 : a.getFullPathName() < b.getFullPathName();
-               });
+    auto files = folder.findChildFiles (whatToLookFor, recursive, "*", juce::File::FollowSymlinks::noCycles);
 
+    if (! patterns.isEmpty())
+        files.removeIf ([&] (const juce::File& file) { return ! matchesAny (file.getFileName(), patterns); });
+
+    std::sort (files.begin(), files.end(), isBeforeByPath);
     return files;
 }
 
@@ -157,7 +178,10 @@ juce::Result readTextFile (const juce::File& file, juce::String& text)
     if (! isUtf16 && std::any_of (firstZero, bytes.end(), [] (char c) { return c != 0; }))
         return failure ("read", file, "It is not a text file");
 
-    text = juce::String::createStringFromData (bytes.getData(), (int) bytes.getSize());
+    // JUCE reads one byte past the end of a text that is only a byte order mark.
+    const auto size = (int) bytes.getSize();
+    bytes.append ("", 1);
+    text = juce::String::createStringFromData (bytes.getData(), size);
     return juce::Result::ok();
 }
 

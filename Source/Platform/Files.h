@@ -11,6 +11,9 @@ namespace orvanta::platform
 */
 juce::File resolvePath (const juce::File& folder, const juce::String& name);
 
+/** The order of listings: by path without regard to case, and by case where nothing else tells two apart. */
+bool isBeforeByPath (const juce::File& a, const juce::File& b);
+
 /** What lies in a folder, sorted by path without regard to case, so that an index always means the same file.
     The wildcard ignores case and may list several patterns, separated by semicolons.
 */

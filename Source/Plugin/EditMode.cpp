@@ -31,7 +31,7 @@ EditMode::EditMode (OrvantaPluginAudioProcessor& processor, juce::Component& own
       mainPanel (panel)
 {
     resetSwatchColours();
-    propsWindow.onCommit = [this] (const juce::NamedValueSet& edits) { commitProperties (edits); };
+    propsWindow.onCommit = [this] (const juce::NamedValueSet& edits) { return commitProperties (edits); };
 
     resizeLimits.setSizeLimits (smallestForm, smallestForm, largestForm, largestForm);
     resizer.onRelease = [this] { updateSize(); };
@@ -84,6 +84,16 @@ auto EditMode::readTextFor (const LineNumbers& widgets) -> std::optional<GuiText
     if (! layoutEditor.isEnabled())
         return {};
 
+    if (auto text = readTextIfItFits (widgets))
+        return text;
+
+    forgetCurrentLine();
+    rebuild();
+    return {};
+}
+
+auto EditMode::readTextIfItFits (const LineNumbers& widgets) const -> std::optional<GuiText>
+{
     const auto typed = instrument.getInstrumentText();
     const auto& shown = instrument.getTextOfLastRebuild();
 
@@ -91,8 +101,6 @@ auto EditMode::readTextFor (const LineNumbers& widgets) -> std::optional<GuiText
                               && (typed == shown || widgets.empty() || text.agreesWith (GuiText (shown), widgets)))
         return text;
 
-    forgetCurrentLine();
-    rebuild();
     return {};
 }
 
@@ -133,6 +141,7 @@ void EditMode::forgetCurrentLine()
 
 void EditMode::tell (const juce::String& message)
 {
+    juce::Logger::writeToLog (message);
     OrvantaUtils::showMessageLater (message, &editor.getLookAndFeel());
 }
 
@@ -173,16 +182,26 @@ void EditMode::updateSize()
     }
 }
 
-void EditMode::commitProperties (const juce::NamedValueSet& editedValues)
+bool EditMode::commitProperties (const juce::NamedValueSet& editedValues)
 {
-    auto text = currentLineNumber >= 0 ? readTextFor ({ currentLineNumber }) : std::nullopt;
+    if (! layoutEditor.isEnabled())
+        return false;
 
-    if (! text)
-        return;
+    auto text = currentLineNumber >= 0 ? readTextIfItFits ({ currentLineNumber }) : std::nullopt;
 
-    // The panel may have been rebuilt from another text since the dialog was filled.
-    if (text->getCode (currentLineNumber) != currentCode)
-        return forgetCurrentLine();
+    // The lines have shifted, or the panel has been rebuilt from another text since the dialog was filled. What was
+    // typed stays in the dialog.
+    if (! text || text->getCode (currentLineNumber) != currentCode)
+    {
+        currentLineNumber = ChildAlias::noLine;
+
+        // So that the widget can be picked again where its line is now.
+        if (instrument.getInstrumentText() != instrument.getTextOfLastRebuild())
+            rebuild();
+
+        tell ("Nothing was written: the text has changed since this widget was picked. Please pick it again.");
+        return false;
+    }
 
     if (const auto result = designer::editProperties (*text, currentLineNumber, editedValues); result.failed())
     {
@@ -194,12 +213,14 @@ void EditMode::commitProperties (const juce::NamedValueSet& editedValues)
                     self->propsWindow.refill (OrvantaGUIClass (self->currentCode).properties);
             });
 
-        return tell (result.getErrorMessage());
+        tell (result.getErrorMessage());
+        return true;
     }
 
     currentCode = text->getCode (currentLineNumber);
     writeBack (*text);
     highlight (currentCode);
+    return true;
 }
 
 //==============================================================================

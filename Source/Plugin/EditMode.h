@@ -12,7 +12,8 @@ namespace orvanta
     source editor's text, and has the panel rebuilt from that, so that the two cannot drift apart.
 
     Widgets are known by their line numbers. If the user has typed so that those no longer fit, an operation only
-    rebuilds the panel. It needs a display just for menus and dialogs. Message thread only.
+    rebuilds the panel, and an edit in the properties dialog also says so. It needs a display just for menus and
+   dialogs. Message thread only.
 */
 class EditMode final : public ComponentLayoutEditor::Listener, private juce::AsyncUpdater
 {
@@ -39,8 +40,10 @@ public:
     /** Adds widgets or plants, with the first one's corner at that position. */
     void insertComponentsFromOrvantaText (const juce::String& lines, juce::Point<int> position);
 
-    /** Writes edits of the properties dialog into the line that it shows. */
-    void commitProperties (const juce::NamedValueSet& editedValues);
+    /** Writes edits of the properties dialog into the line that it shows, or tells the user why not. Returns false
+        if the edits are to be kept for another try.
+    */
+    bool commitProperties (const juce::NamedValueSet& editedValues);
 
     /** Writes the editor's size into the form line. */
     void updateSize();
@@ -60,6 +63,7 @@ private:
 
     /** The text, if those lines are still the widgets' own. If not, the panel is rebuilt. */
     std::optional<GuiText> readTextFor (const LineNumbers& widgets);
+    std::optional<GuiText> readTextIfItFits (const LineNumbers& widgets) const;
 
     /** Runs an operation that adds widgets, and selects those. */
     void addWidgets (const LineNumbers& picked, const std::function<LineNumbers (GuiText&)>& operation);

@@ -34,6 +34,14 @@ void OrvantaPlantWindow::callUp()
     }
 }
 
+void OrvantaPlantWindow::activeWindowStatusChanged()
+{
+    DocumentWindow::activeWindowStatusChanged();
+
+    if (auto* button = getCloseButton())
+        button->setEnabled (true);
+}
+
 void OrvantaPlantWindow::closeButtonPressed()
 {
     setVisible (false);

@@ -18,6 +18,11 @@ public:
     void callUp();
     void closeButtonPressed() override;
 
+    /** Its close button works whether or not the window is active. Unless a widget inside has taken the keyboard, the
+        window never is, and a window that is not active would ignore its title-bar buttons.
+    */
+    void activeWindowStatusChanged() override;
+
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OrvantaPlantWindow)
 };

@@ -81,9 +81,11 @@ void OrvantaPluginAudioProcessorEditor::toggleRecording()
     {
         // Offered even after a failure: a recording with a gap may still be worth keeping.
         report (instrument.stopRecording());
-        fileDialog.show (FileDialog::Kind::saveFile, "Save", instrument.getRecordingFile(), "*.wav",
-                         [this] (const juce::File& chosen)
-                         { report (instrument.moveRecordingTo (withExtensionIfMissing (chosen, ".wav"))); });
+
+        if (instrument.getRecordingFile().existsAsFile())
+            fileDialog.show (FileDialog::Kind::saveFile, "Save", instrument.getRecordingFile(), "*.wav",
+                             [this] (const juce::File& chosen)
+                             { report (instrument.moveRecordingTo (withExtensionIfMissing (chosen, ".wav"))); });
     }
 
     updateRecordButtons();

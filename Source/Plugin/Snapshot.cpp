@@ -1,6 +1,7 @@
 #include "Plugin/Snapshot.h"
 
 #include "Platform/Files.h"
+#include "Platform/Xml.h"
 #include "Platform/XmlNames.h"
 
 namespace orvanta::snapshot
@@ -43,9 +44,19 @@ void load (OrvantaPluginAudioProcessor& instrument, int comboBoxIndex, int item)
     const auto folder = getListedFolder (instrument.getInteractiveDescriptor (comboBoxIndex),
                                          instrument.getCsdFile().getParentDirectory());
 
-    if (item >= 1 && item <= names.size())
-        if (const auto values = juce::parseXML (folder.getChildFile ("./" + names[item - 1] + extension)))
-            restoreParametersFromPresets (*values, instrument);
+    if (item < 1 || item > names.size())
+        return;
+
+    const auto file = folder.getChildFile ("./" + names[item - 1] + extension);
+    juce::String text, error;
+    auto result = platform::readTextFile (file, text);
+
+    if (result.wasOk())
+        if (const auto values = platform::parseWholeXml (text, &error))
+            return restoreParametersFromPresets (*values, instrument);
+
+    instrument.printToConsole ("The snapshot " + file.getFullPathName()
+                               + " was not loaded: " + (result.failed() ? result.getErrorMessage() : error));
 }
 
 std::optional<juce::File> findFreeFile (const juce::File& folder, const juce::String& instrumentName)

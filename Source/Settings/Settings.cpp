@@ -1,5 +1,7 @@
 #include "Settings/Settings.h"
 
+#include "Platform/Xml.h"
+
 namespace orvanta
 {
 
@@ -54,6 +56,23 @@ std::unique_ptr<juce::PropertySet> makeDefaults (const juce::File& baseFolder)
     return defaults;
 }
 
+/** JUCE would take what it can from a damaged settings file and then write the rest of it away. Such a file is kept
+    beside, and the settings start from their defaults.
+*/
+void setAsideIfDamaged (const juce::File& settings)
+{
+    juce::String error;
+
+    if (! settings.existsAsFile() || platform::parseWholeXml (settings.loadFileAsString(), &error) != nullptr)
+        return;
+
+    const auto kept = settings.getSiblingFile (settings.getFileName() + ".damaged").getNonexistentSibling();
+
+    if (settings.moveFileTo (kept))
+        juce::Logger::writeToLog ("The settings file " + settings.getFullPathName() + " does not parse (" + error
+                                  + "); it was kept as " + kept.getFileName() + " and the defaults are in use.");
+}
+
 } // namespace
 
 void setUpSettings()
@@ -62,6 +81,7 @@ void setUpSettings()
     options.applicationName = "Orvanta";
     options.filenameSuffix = "settings";
     options.osxLibrarySubFolder = "Preferences";
+    setAsideIfDamaged (options.getDefaultFile());
 
     appProperties = std::make_unique<juce::ApplicationProperties>();
     appProperties->setStorageParameters (options);

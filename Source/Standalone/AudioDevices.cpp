@@ -1,5 +1,6 @@
 #include "Standalone/AudioDevices.h"
 
+#include "Platform/Xml.h"
 #include "Settings/Settings.h"
 
 namespace orvanta
@@ -22,7 +23,7 @@ AudioDevices::~AudioDevices()
 
 juce::Result AudioDevices::open (int numInputs, int numOutputs)
 {
-    const auto setup = appProperties->getUserSettings()->getXmlValue (SettingKeys::audioSetup);
+    const auto setup = platform::parseWholeXml (appProperties->getUserSettings()->getValue (SettingKeys::audioSetup));
     hasReadSetup = true;
 
     if (setup == nullptr && openDefaultDevices (numInputs, numOutputs))

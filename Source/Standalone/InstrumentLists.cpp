@@ -6,6 +6,8 @@
 
 #include <juce_gui_extra/juce_gui_extra.h>
 
+#include <deque>
+
 namespace orvanta
 {
 namespace
@@ -48,17 +50,97 @@ void addRecentFile (const juce::File& file)
     OrvantaUtils::setPreference (appProperties.get(), SettingKeys::recentlyOpenedFiles, list.toString());
 }
 
-std::vector<ExampleGroup> listExamples()
+std::vector<ExampleGroup> findExamples (const juce::File& top, const std::function<bool()>& shouldStop,
+                                        ExampleLimits limits)
 {
-    const auto top = findExamplesFolder();
+    struct Folder
+    {
+        juce::File file;
+        int depth;
+    };
+
     std::vector<ExampleGroup> groups;
+    std::deque<Folder> unread { { top, 0 } };
+    int numExamples = 0;
 
-    for (const auto& folder : platform::listFolder (top, "*", juce::File::findDirectories, true))
-        if (! folder.containsSubDirectories())
-            groups.push_back ({ folder.getRelativePathFrom (top).replaceCharacter (juce::File::getSeparatorChar(), '-'),
-                                platform::listFolder (folder, "*.csd") });
+    // Breadth first, so that the limits leave out the deepest.
+    for (int numRead = 0; ! unread.empty() && numRead < limits.folders && numExamples < limits.examples; ++numRead)
+    {
+        const auto folder = unread.front();
+        unread.pop_front();
 
+        juce::Array<juce::File> examples, subFolders;
+
+        for (const auto& entry :
+             juce::RangedDirectoryIterator (folder.file, false, "*", juce::File::findFilesAndDirectories))
+        {
+            if (shouldStop())
+                return {};
+
+            if (! entry.isDirectory())
+            {
+                if (entry.getFile().hasFileExtension ("csd"))
+                    examples.add (entry.getFile());
+            }
+            else if (! entry.getFile().isSymbolicLink())
+            {
+                subFolders.add (entry.getFile());
+            }
+        }
+
+        // Sorted, so that the limits always leave out the same.
+        std::sort (subFolders.begin(), subFolders.end(), platform::isBeforeByPath);
+        std::sort (examples.begin(), examples.end(), platform::isBeforeByPath);
+
+        for (const auto& subFolder : subFolders)
+            if (folder.depth < limits.depth)
+                unread.push_back ({ subFolder, folder.depth + 1 });
+
+        if (folder.depth == 0 || ! subFolders.isEmpty() || examples.isEmpty())
+            continue;
+
+        examples.removeRange (limits.examples - numExamples, examples.size());
+        numExamples += examples.size();
+        groups.push_back (
+            { folder.file.getRelativePathFrom (top).replaceCharacter (juce::File::getSeparatorChar(), '-'), examples });
+    }
+
+    std::ranges::sort (groups, platform::isBeforeByPath,
+                       [] (const ExampleGroup& group) { return group.files.getFirst().getParentDirectory(); });
     return groups;
+}
+
+//==============================================================================
+class ExampleFinder::Search : private juce::Thread
+{
+public:
+    explicit Search (const juce::File& folder) : Thread ("Examples search"), top (folder) { startThread(); }
+    ~Search() override { stopThread (-1); }
+
+    const juce::File top;
+
+    std::vector<ExampleGroup> getFound() const { return isFinished ? found : std::vector<ExampleGroup>(); }
+
+private:
+    void run() override
+    {
+        found = findExamples (top, [this] { return threadShouldExit(); });
+        isFinished = true;
+    }
+
+    std::vector<ExampleGroup> found;
+    std::atomic<bool> isFinished { false };
+};
+
+ExampleFinder::ExampleFinder() = default;
+ExampleFinder::~ExampleFinder() = default;
+
+std::vector<ExampleGroup> ExampleFinder::getExamples()
+{
+    if (const auto top = findExamplesFolder(); search == nullptr || search->top != top)
+        search = std::make_unique<Search> (top);
+
+    return search->getFound();
 }
 
 } // namespace orvanta

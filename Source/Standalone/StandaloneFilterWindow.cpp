@@ -23,6 +23,16 @@ juce::File findFileToPlay (const juce::String& commandLine)
                                 : platform::getExecutableFolder().getChildFile (platform::getExecutableName() + ".csd");
 }
 
+/** Moved as little as brings it inside the area; one that is too large keeps its top left corner in there. */
+juce::Rectangle<int> bringOnto (juce::Rectangle<int> window, juce::Rectangle<int> area)
+{
+    const auto within = [] (int position, int size, int start, int end)
+    { return std::max (start, std::min (position, end - size)); };
+
+    return window.withPosition (within (window.getX(), window.getWidth(), area.getX(), area.getRight()),
+                                within (window.getY(), window.getHeight(), area.getY(), area.getBottom()));
+}
+
 } // namespace
 
 StandaloneFilterWindow::StandaloneFilterWindow (const juce::String& title, juce::Colour background,
@@ -48,6 +58,8 @@ StandaloneFilterWindow::StandaloneFilterWindow (const juce::String& title, juce:
 
     if (mode == Mode::player)
         startPlayer (commandLine);
+    else
+        examples.getExamples(); // starts the search, so that the first menu shows them
 
     if (processor == nullptr)
     {
@@ -89,9 +101,12 @@ void StandaloneFilterWindow::restorePosition()
     const juce::Point position (read (SettingKeys::windowX), read (SettingKeys::windowY));
 
     if (position.x == centred || position.y == centred)
-        centreWithSize (getWidth(), getHeight());
-    else
-        setBoundsConstrained (getBounds().withPosition (position));
+        return centreWithSize (getWidth(), getHeight());
+
+    // Whole, on the screen that it was nearest to, so that its title bar can be reached.
+    const auto wanted = getBounds().withPosition (position);
+    const auto screen = juce::Desktop::getInstance().getDisplays().getDisplayForRect (wanted);
+    setBounds (screen != nullptr ? bringOnto (wanted, screen->userArea) : wanted);
 }
 
 void StandaloneFilterWindow::startPlayer (const juce::String& commandLine)
@@ -186,6 +201,11 @@ void StandaloneFilterWindow::timerCallback()
 
 void StandaloneFilterWindow::dance()
 {
+    // A menu is dismissed when its window moves, and a moving button is hard to hit.
+    if (juce::Component::getNumCurrentlyModalComponents() > 0
+        || optionsButton.getScreenBounds().contains (juce::Desktop::getMousePosition()))
+        return;
+
     const auto step = 10 * (float) std::sin (2 * danceCounter * 3.14 * 5 / 100);
     ++danceCounter;
     setTopLeftPosition ((int) ((float) getScreenX() + step), (int) ((float) getScreenY() + step));

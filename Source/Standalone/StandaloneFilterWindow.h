@@ -6,6 +6,7 @@
 #include "Standalone/AudioDevices.h"
 #include "Standalone/CsoundMessageConsole.h"
 #include "Standalone/Export/PluginExporter.h"
+#include "Standalone/InstrumentLists.h"
 #include "Standalone/StandaloneFileDialogue.h"
 
 namespace orvanta
@@ -100,8 +101,10 @@ public:
         std::vector<Option> subMenu = {};
     };
 
-    /** The Options menu, with the recent files and the examples as they are now. */
-    static std::vector<Option> getOptions (Mode mode);
+    /** The Options menu, with the recent files as they are now, and those examples. */
+    static std::vector<Option> getOptions (Mode mode, const std::vector<ExampleGroup>& examples = {});
+
+    ExampleFinder examples;
 
 private:
     using Window = StandaloneFilterWindow;

@@ -30,11 +30,11 @@ std::vector<Option> offerFiles (const juce::Array<juce::File>& files, juce::Stri
     return options;
 }
 
-std::vector<Option> offerExamples()
+std::vector<Option> offerExamples (const std::vector<ExampleGroup>& examples)
 {
     std::vector<Option> options;
 
-    for (const auto& group : listExamples())
+    for (const auto& group : examples)
         options.push_back (
             makeSubMenu (group.name, offerFiles (group.files, &juce::File::getFileNameWithoutExtension)));
 
@@ -64,7 +64,7 @@ void chooseFolder (FileDialog& dialog, const char* title, const char* key)
 
 } // namespace
 
-std::vector<Option> StandaloneFilterWindow::getOptions (Mode mode)
+std::vector<Option> StandaloneFilterWindow::getOptions (Mode mode, const std::vector<ExampleGroup>& examples)
 {
     const Option separator;
     const Option audioEnabled { "Audio Enabled | Ctrl+m", &Window::toggleAudio, tickedBy (SettingKeys::audioEnabled) };
@@ -91,7 +91,7 @@ std::vector<Option> StandaloneFilterWindow::getOptions (Mode mode)
     return {
         { "Open Orvanta Instrument | Ctrl+o", [] (Window& w) { w.openFile ({}); } },
         makeSubMenu ("Open recent file", offerFiles (listRecentFiles(), &juce::File::getFileName)),
-        makeSubMenu ("Examples", offerExamples()),
+        makeSubMenu ("Examples", offerExamples (examples)),
         makeSubMenu ("New Orvanta...", { { "Effect", [] (Window& w) { w.newFile ("effect"); } },
                                          { "Instrument", [] (Window& w) { w.newFile ("instrument"); } } }),
         { "View Source Editor", &Window::viewSourceEditor },
@@ -168,7 +168,7 @@ void StandaloneFilterWindow::showOptionsMenu()
     if (processor == nullptr)
         return;
 
-    auto menu = makeMenu (getOptions (mode));
+    auto menu = makeMenu (getOptions (mode, examples.getExamples()));
     menu.setLookAndFeel (&mainLookAndFeel);
     menu.showMenuAsync (juce::PopupMenu::Options().withTargetComponent (optionsButton));
 }

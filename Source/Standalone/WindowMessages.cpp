@@ -36,11 +36,12 @@ void StandaloneFilterWindow::actionListenerCallback (const juce::String& message
         { Messages::suspendAudio,           [] (Window& w) { w.toggleAudio(); } },
     };
 
-    // What follows one of these may come from a file, and is only ever read as a number.
-    static constexpr std::pair<const char*, void (*) (Window&, int)> numberedCommands[] = {
-        { Messages::setBreakpointPrefix,    [] (Window& w, int n) { w.processor->setCsoundInstrumentBreakpoint (n); } },
-        { Messages::removeBreakpointPrefix, [] (Window& w, int n) { w.processor->removeCsoundInstrumentBreakpoint (n); } },
-        { Messages::fileChosenPrefix,       [] (Window& w, int n) { w.playOfferedFile (n); } },
+    // What follows one of these may come from a file, and is only ever read as a name or a number.
+    using Text = const juce::String&;
+    static constexpr std::pair<const char*, void (*) (Window&, Text)> commandsWithArgument[] = {
+        { Messages::setBreakpointPrefix,    [] (Window& w, Text m) { w.processor->setCsoundInstrumentBreakpoint (Messages::breakpointInstrument (m)); } },
+        { Messages::removeBreakpointPrefix, [] (Window& w, Text m) { w.processor->removeCsoundInstrumentBreakpoint (Messages::breakpointInstrument (m)); } },
+        { Messages::fileChosenPrefix,       [] (Window& w, Text m) { w.playOfferedFile (m.fromFirstOccurrenceOf (":", false, false).getIntValue()); } },
     };
     // clang-format on
 
@@ -54,9 +55,9 @@ void StandaloneFilterWindow::actionListenerCallback (const juce::String& message
         if (message == text)
             return action (*this);
 
-    for (const auto& [prefix, action] : numberedCommands)
+    for (const auto& [prefix, action] : commandsWithArgument)
         if (message.startsWith (prefix))
-            return action (*this, message.fromFirstOccurrenceOf (prefix, false, false).getIntValue());
+            return action (*this, message);
 }
 
 bool StandaloneFilterWindow::isEditModeUnlocked()

@@ -8,7 +8,8 @@ namespace orvanta
 OrvantaComboBox::OrvantaComboBox (const OrvantaGUIClass& descriptor)
     : CaptionedWidget (descriptor, CaptionInsets::control),
       combo (getName()),
-      itemList (descriptor)
+      itemList (descriptor),
+      sendsItemText (descriptor.getStringProp (OrvantaIDs::channeltype).equalsIgnoreCase (OrvantaIDs::stringchannel))
 {
     combo.setJustificationType (juce::Justification::centredLeft);
     addAndMakeVisible (combo);
@@ -33,8 +34,9 @@ void OrvantaComboBox::applyProperties (const OrvantaGUIClass& descriptor)
 
 void OrvantaComboBox::setValue (double value, juce::NotificationType notification)
 {
-    const auto id = platform::truncateToInt (value);
-    combo.setSelectedId (id >= 1 && id <= combo.getNumItems() ? id : 0, notification);
+    const auto id = platform::truncateToInt (value), numItems = combo.getNumItems();
+    const auto otherwise = sendsItemText ? numItems : 0;
+    combo.setSelectedId (id >= 1 && id <= numItems ? id : otherwise, notification);
 }
 
 void OrvantaComboBox::refreshFileList()

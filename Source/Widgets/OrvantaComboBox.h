@@ -18,7 +18,9 @@ public:
     */
     void applyProperties (const OrvantaGUIClass& descriptor) final;
 
-    /** Selects the item that the value, truncated, counts to; none for a value outside the list. */
+    /** Selects the item that the value, truncated, counts to. For a value outside the list: none, or where the channel
+        holds the item's text, the last item, as that is the text that the channel then holds.
+    */
     void setValue (double value, juce::NotificationType notification);
 
     /** Lists the folder again and keeps the selected id, without notification. Does nothing for a list of texts. */
@@ -34,6 +36,7 @@ private:
     void fill (juce::NotificationType notification);
 
     ItemList itemList;
+    const bool sendsItemText;
 };
 
 } // namespace orvanta

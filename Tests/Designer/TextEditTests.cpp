@@ -131,7 +131,18 @@ TEST (DesignerText, APropertyEditRewritesOnlyItsIdentifierOrIsRefused)
         { "image plant(\"p\"){", "plant", "", nullptr },
         { "image", "plant", "p", nullptr },
         { "xypad rangex(0, 1, 0)", "rangex", "5", nullptr },
-        { "image line(2)", "line", "thick", "image line(0)" },
+        { "image line(2)", "line", "thick", nullptr },
+        { "image line(2)", "line", " +3e0 ", "image line(3)" },
+        { "image line(2)", "line", "-.5", "image line(-0.5)" },
+        { "hslider range(100, 1000, 440)", "value", "1e999", nullptr },
+        { "hslider range(100, 1000, 440)", "value", "-inf", nullptr },
+        { "hslider range(100, 1000, 440)", "value", "nan", nullptr },
+        { "hslider range(100, 1000, 440)", "min", "1000", nullptr },
+        { "hslider range(100, 1000, 440)", "max", "99", nullptr },
+        { "xypad rangex(0, 1, 0)", "minx", "2", nullptr },
+        { "label bounds(40, 100, 60, 16)", "width", "0", nullptr },
+        { "label bounds(40, 100, 60, 16)", "height", "", nullptr },
+        { "label bounds(40, 100, 60, 16), min(5)", "min", "50", "label bounds(40, 100, 60, 16), min(50)" },
         { "gentable tablenumber(1)", "tablenumber", List { "1:2", "3" }, "gentable tablenumber(1:2,3)" },
     };
 
@@ -150,6 +161,13 @@ TEST (DesignerText, APropertyEditRewritesOnlyItsIdentifierOrIsRefused)
                                  EXPECT_TRUE (editProperties (text, 0, { { "max", "880" } }).wasOk());
                              });
     EXPECT_EQ (line, "hslider range(0, 880, 0.5, 1, 0.001)");
+
+    const auto moved =
+        after ("hslider range(0, 10, 5)",
+               [] (auto& text) {
+                   EXPECT_TRUE (editProperties (text, 0, { { "min", "2000" }, { "max", "3000" } }).wasOk());
+               });
+    EXPECT_EQ (moved, "hslider range(2000, 3000, 5, 1)");
 }
 
 TEST (DesignerRepository, StoresPlantsWhereTheyAreOfferedAndNowhereElse)

@@ -122,16 +122,14 @@ TEST (Designer, BuildsAPanelWithTheMouseThatIsSavedAndPlays)
                        button = "channel(\"but1\"), text(\"on\", \"off\")";
 
     tone.widgets =
-        juce::StringArray {
-            "hslider bounds(10, 10, 200, 30), channel(\"pitch\"), range(220, 990, 660, 1), trackercolour" + colour
-                + ", text(\"Hz\") ; the tone",
-            "image bounds(240, 200, 130, 60), colour(255, 255, 255, 0), plant(\"GUIabst_2\"){",
-            "rslider bounds(0, 0, 60, 60), " + knob,
-            "button bounds(70, 10, 60, 25), " + button,
-            "}",
-            "rslider bounds(20, 60, 60, 60), " + knob,
-            "button bounds(90, 70, 60, 25), " + button
-        }
+        juce::StringArray { "hslider bounds(10, 10, 200, 30), channel(\"pitch\"), range(220, 990, 660), trackercolour"
+                                + colour + ", text(\"Hz\") ; the tone",
+                            "image bounds(240, 200, 130, 60), colour(255, 255, 255, 0), plant(\"GUIabst_2\"){",
+                            "rslider bounds(0, 0, 60, 60), " + knob,
+                            "button bounds(70, 10, 60, 25), " + button,
+                            "}",
+                            "rslider bounds(20, 60, 60, 60), " + knob,
+                            "button bounds(90, 70, 60, 25), " + button }
             .joinIntoString ("\n");
 
     EXPECT_EQ (saved, tone.toText().replace ("size(400, 200)", "size(440, 320)"));

@@ -89,21 +89,33 @@ TEST_F (Export, AFailureIsReportedAndEndsIt)
 {
     const auto instrument = folder.write ("a.csd", text);
     folder.write ("a.so", "the earlier library").setReadOnly (true);
-    folder.write ("templates/OrvantaPluginSynth.dat", "QVXK, but no place for a name");
+    folder.write ("templates/OrvantaPluginSynth.dat", "QVXK, OrvantaEffectNam, but no library");
+    juce::MemoryBlock library;
+    ASSERT_TRUE (platform::readFile (getBuildFolder().getChildFile ("bin/OrvantaPluginEffect.dat"), library));
+    std::string withoutIdentifier (static_cast<const char*> (library.getData()), library.getSize());
+
+    for (auto place = withoutIdentifier.find ("QVXK"); place != std::string::npos;
+         place = withoutIdentifier.find ("QVXK", place))
+        withoutIdentifier.replace (place, 4, "ABCD");
+
+    ASSERT_TRUE (platform::writeFile (folder["templates/OrvantaPluginEffect.dat"], withoutIdentifier.data(),
+                                      withoutIdentifier.size()));
     PluginExporter withBadTemplates (folder["templates"], nullptr);
     AlertResponder alerts;
 
     exporter.exportPlugin (folder["missing.csd"], Type::synth, false);
     exporter.exportPlugin (instrument, Type::synth, false);
     folder["a.so"].setReadOnly (false);
-    withBadTemplates.exportPlugin (instrument, Type::effect, false);
     withBadTemplates.exportPlugin (instrument, Type::synth, false);
+    withBadTemplates.exportPlugin (instrument, Type::effect, false);
+    withBadTemplates.exportPlugin (folder.write ("b.csd", text), Type::effect, false);
 
-    EXPECT_THAT (
-        alerts.messages.joinIntoString ("|").toStdString(),
-        testing::MatchesRegex ("[^|]*You need to open[^|]*\\|[^|]*Problem moving plugin lib[^|]*\\|"
-                               "[^|]*cannot find the plugin libraries[^|]*\\|[^|]*name could not be set[^|]*"));
+    EXPECT_THAT (alerts.messages.joinIntoString ("|").toStdString(),
+                 testing::MatchesRegex ("[^|]*You need to open[^|]*\\|[^|]*Problem moving plugin lib[^|]*\\|"
+                                        "[^|]*not a plugin library[^|]*\\|[^|]*no place for the plugin's identifier"
+                                        "[^|]*\\|[^|]*no place for the plugin's identifier[^|]*"));
     EXPECT_EQ (folder["a.so"].loadFileAsString(), "the earlier library");
+    EXPECT_FALSE (folder["b.so"].exists());
 }
 
 TEST_F (Export, ABatchConvertsATreeAndNamesItsFailures)

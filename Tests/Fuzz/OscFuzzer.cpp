@@ -1,3 +1,4 @@
+#include "Host/Osc/OscInbox.h"
 #include "Host/Osc/OscPackets.h"
 
 #include <cstdlib>
@@ -15,6 +16,19 @@ void checkRoundTrip (std::string_view data)
         std::abort();
 }
 
+/** No value that is not finite may reach a channel, whatever the packet. */
+void checkReceived (std::string_view data)
+{
+    static orvanta::OscInbox inbox ({ "gain", "pad", "slider", "table" }, 3);
+    inbox.receive (data);
+    inbox.deliver (
+        [] (const juce::String&, double value)
+        {
+            if (! std::isfinite (value))
+                std::abort();
+        });
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* bytes, size_t size)
@@ -28,5 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* bytes, size_t size)
     if (Bundle::isBundle (data))
         checkRoundTrip<Bundle> (data);
 
+    checkReceived (data);
     return 0;
 }

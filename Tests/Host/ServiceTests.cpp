@@ -95,6 +95,27 @@ TEST (Recording, ReportsWhatGoesWrong)
     EXPECT_FALSE (rig->isRecording());
 }
 
+TEST (Recording, NothingIsKeptOrOfferedWhenNothingPlayed)
+{
+    const Instrument shortNote { .orchestra = "instr 1\nouts a(0.5), a(0.5)\nendin", .score = "i1 0 0.01" };
+
+    for (const bool muted : { false, true })
+    {
+        const Rig rig (shortNote);
+        rig->setMuted (muted);
+        rig.render (4096);
+        ASSERT_TRUE (muted || ! rig->isPerforming());
+
+        ASSERT_TRUE (rig->startRecording().wasOk());
+        rig.render (4096);
+        const auto result = rig->stopRecording();
+
+        EXPECT_THAT (result.getErrorMessage().toStdString(), HasSubstr ("Nothing was recorded")) << muted;
+        EXPECT_FALSE (rig->getRecordingFile().exists());
+        EXPECT_TRUE (rig->moveRecordingTo (rig.folder["take.wav"]).failed());
+    }
+}
+
 const Instrument twoVoices { .orchestra = R"(instr 1
                                                iBase = 0.25
                                                Sname = "lead"
@@ -151,6 +172,27 @@ TEST (Debugger, StopsShowsVariablesAndGoesOn)
     EXPECT_FALSE (runs (rig));
     rig->removeCsoundInstrumentBreakpoint (2);
     EXPECT_TRUE (runs (rig));
+}
+
+TEST (Debugger, StopsANamedInstrumentAndWarnsOfANameThatCsoundDoesNotKnow)
+{
+    const Rig rig ({ .orchestra = R"(instr 1
+                                     endin
+                                     instr Pad, 7
+                                       kCount timeinstk
+                                       chnset kCount, "count"
+                                     endin)",
+                     .score = "i \"Pad\" 0 z\ni1 0 z" });
+
+    for (const auto* instrument : { "Lead", "Pad, 7", "+Pad" })
+    {
+        rig->setCsoundInstrumentBreakpoint (instrument);
+        EXPECT_EQ (runs (rig), juce::String (instrument) == "Lead") << instrument;
+        rig->removeCsoundInstrumentBreakpoint (instrument);
+    }
+
+    EXPECT_THAT (rig->getDebugText().toStdString(), HasSubstr ("VarName:kCount"));
+    EXPECT_THAT (rig->getCsoundOutput().toStdString(), HasSubstr ("instr Lead not found"));
 }
 
 TEST (Debugger, TakesItsCallsInAnyOrder)

@@ -63,6 +63,8 @@ TEST (Writer, AwkwardLinesReadBackTheSame)
              "rslider range(1000, 2000, 1500, 1, 0.50)",
              "rslider range(0, 10000, 5, 1, 0.001)",
              "rslider range(0, 0000100, 5, 1, 0.0002)",
+             "rslider range(0, 1e-5, 0)",
+             "hslider range(0, 1, 0.5)",
              "rslider value(0.1) min(nan) max(-inf)",
              "gentable tablenumber(:, 1e30) drawmode(,)",
          })
@@ -87,7 +89,10 @@ TEST (Writer, ArrangesALineAsPeopleWriteIt)
     for (const auto& [line, expected] : cases)
         EXPECT_EQ (rewrite (line), expected);
 
-    EXPECT_THAT (rewrite ("rslider range(0, 1, 0.5)").toStdString(), testing::HasSubstr (" range(0, 1, 0.5, 1), "));
+    // The shortest spelling that shows as many decimal places.
+    EXPECT_THAT (rewrite ("rslider range(0, 1, 0.5)").toStdString(), testing::HasSubstr (" range(0, 1, 0.5), "));
+    EXPECT_THAT (rewrite ("rslider range(0, 1e-5, 0)").toStdString(),
+                 testing::HasSubstr (" range(0000.00, 0.00001, 0), "));
 }
 
 TEST (Writer, WritesPropertiesThatWereEditedAfterParsing)

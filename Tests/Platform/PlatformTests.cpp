@@ -2,10 +2,16 @@
 #include "Platform/Fonts.h"
 #include "Platform/Numbers.h"
 #include "Platform/Process.h"
+#include "Platform/Xml.h"
 #include "Platform/XmlNames.h"
 #include "Support/Testing.h"
 
+#include <grp.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -64,6 +70,55 @@ TEST (Files, AFailedWriteIsReportedAndLeavesTheOldFileWhole)
     EXPECT_EQ (listFolder (folder.get()).size(), 1);
 }
 
+/** The group that a file has after another user of its group saves it, run in a child that is that user. */
+gid_t groupAfterASaveByAMember (const juce::File& file)
+{
+    constexpr uid_t owner = 4242, member = 4243;
+    constexpr gid_t shared = 4244;
+    ::chown (file.getFullPathName().toRawUTF8(), owner, shared);
+    ::chmod (file.getFullPathName().toRawUTF8(), 0664);
+    ::chmod (file.getParentDirectory().getFullPathName().toRawUTF8(), 0777);
+
+    if (const auto child = ::fork(); child == 0)
+    {
+        const bool saved = ::setgroups (1, &shared) == 0 && ::setresgid (member, member, member) == 0
+                           && ::setresuid (member, member, member) == 0 && writeTextFile (file, "new").wasOk();
+        ::_exit (saved ? 0 : 1);
+    }
+    else
+    {
+        int status = 0;
+        ::waitpid (child, &status, 0);
+        EXPECT_EQ (status, 0);
+    }
+
+    struct stat saved = {};
+    ::stat (file.getFullPathName().toRawUTF8(), &saved);
+    return saved.st_gid;
+}
+
+TEST (Files, ASaveKeepsTheGroupAndNamesAReadOnlyFileSystem)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to play two users";
+
+    const test::TempFolder folder;
+    const auto file = folder.write ("shared/song.csd", "old");
+    EXPECT_EQ (groupAfterASaveByAMember (file), 4244);
+    EXPECT_EQ (file.loadFileAsString(), "new");
+
+    const auto mountPoint = folder["readonly"].getFullPathName();
+    ASSERT_TRUE (folder["readonly"].createDirectory());
+    ASSERT_EQ (::mount ("none", mountPoint.toRawUTF8(), "tmpfs", 0, nullptr), 0);
+    const auto written = writeTextFile (folder["readonly/song.csd"], "old");
+    ::mount ("none", mountPoint.toRawUTF8(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr);
+    const auto refused = writeTextFile (folder["readonly/song.csd"], "new");
+    ::umount (mountPoint.toRawUTF8());
+
+    EXPECT_TRUE (written.wasOk());
+    EXPECT_THAT (refused.getErrorMessage().toStdString(), testing::HasSubstr ("Read-only file system"));
+}
+
 TEST (Files, WhatCannotBeReadWholeAsTextIsNotRead)
 {
     const test::TempFolder folder;
@@ -75,6 +130,12 @@ TEST (Files, WhatCannotBeReadWholeAsTextIsNotRead)
         EXPECT_FALSE (readTextFile (file, text));
         EXPECT_EQ (text, "kept");
     }
+
+    // Only a byte order mark: empty, and under the address checker, read without going past the end.
+    juce::String text ("kept");
+    ASSERT_TRUE (writeFile (folder["mark"], "\xef\xbb\xbf", 3));
+    EXPECT_TRUE (readTextFile (folder["mark"], text));
+    EXPECT_EQ (text, "");
 }
 
 TEST (Files, ListingsAreSortedAndWindowsNamesResolve)
@@ -86,6 +147,10 @@ TEST (Files, ListingsAreSortedAndWindowsNamesResolve)
 
     EXPECT_EQ (listFolder (folder["loops"], "*.wav"),
                juce::Array<juce::File> (folder["loops/a.WAV"], folder["loops/B.wav"], folder["loops/c.wav"]));
+    EXPECT_EQ (listFolder (folder.get(), "*.wav;*.TXT", juce::File::findFiles, true),
+               juce::Array<juce::File> (folder["loops/a.WAV"], folder["loops/B.wav"], folder["loops/c.wav"],
+                                        folder["loops/d.txt"]));
+    EXPECT_EQ (listFolder (folder["loops"], "A*"), juce::Array<juce::File> (folder["loops/a.WAV"]));
     EXPECT_EQ (resolvePath (folder.get(), "loops\\c.wav"), folder["loops/c.wav"]);
     EXPECT_EQ (resolvePath (folder["loops"], "..\\x"), folder["x"]);
     EXPECT_EQ (resolvePath (folder.get(), "/usr/x"), juce::File ("/usr/x"));
@@ -108,6 +173,34 @@ TEST (XmlNames, AnyTextSurvivesAsAnElementAndAnAttribute)
         EXPECT_EQ (decodeXmlName (parsed->getTagName()), text);
         EXPECT_EQ (decodeXmlName (parsed->getAttributeName (0)), text);
     }
+}
+
+TEST (Xml, OnlyAWholeDocumentIsRead)
+{
+    constexpr const char* whole = R"(<?xml version="1.0"?><synth preset="0" gain="0.4"><a b="1"/></synth>)";
+
+    for (const auto* damaged :
+         { "", "<synth preset=\"0\" gain=\"0.4\" freq=\"800\"", "<synth gain=\"0.4", "<synth><a b=\"1\"/>",
+           "<synth></other>", "text", "<synth gain=0.4/>", "<synth>text<?instruction?></synth>" })
+    {
+        juce::String error;
+        EXPECT_EQ (parseWholeXml (damaged, &error), nullptr) << damaged;
+        EXPECT_TRUE (error.isNotEmpty()) << damaged;
+    }
+
+    const auto parsed = parseWholeXml (whole);
+    ASSERT_NE (parsed, nullptr);
+    EXPECT_EQ (parsed->getDoubleAttribute ("gain"), 0.4);
+
+    juce::MemoryOutputStream stored;
+    stored.writeInt (0x21324356);
+    stored.writeInt ((int) std::strlen (whole));
+    stored << whole;
+    stored.writeByte (0);
+    EXPECT_NE (parseWholeXmlFromBinary (stored.getData(), stored.getDataSize()), nullptr);
+
+    for (const auto size : { stored.getDataSize() - 20, size_t (12), size_t (7), size_t (0) })
+        EXPECT_EQ (parseWholeXmlFromBinary (stored.getData(), size), nullptr) << size;
 }
 
 TEST (Numbers, AreWrittenWithTheDigitsAskedFor)

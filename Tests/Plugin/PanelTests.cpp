@@ -168,6 +168,23 @@ TEST_F (Panel, AValueFromAnIdentifierChannelReachesTheInstrumentAndStays)
     EXPECT_EQ (sliderValue (0), 7.0);
 }
 
+TEST_F (Panel, AnIdentifierChannelLeavesEachChannelAtAValueThatWasAskedFor)
+{
+    open (R"(hslider channel("c0"), identchannel("i0"), range(0, 1, 0.5)
+             combobox channel("c1"), identchannel("i1"), channeltype("string"), items("A", "B", "C"))");
+
+    // The slider keeps its range, and shows the value as well as it can.
+    chnset ("i0", "range(0, 1000, 800)");
+    chnset ("i1", "value(3)");
+    ASSERT_TRUE (hears ("c1", "C"));
+    chnset ("i1", "text(alpha, beta)");
+    settle();
+
+    EXPECT_TRUE (hears ("c0", 800) && hears ("c1", "beta"));
+    EXPECT_EQ (sliderValue (0), 1.0);
+    EXPECT_EQ (combo (1).getText(), "beta");
+}
+
 TEST_F (Panel, ASnapshotRestoresWhatWasSaved)
 {
     folder.write ("My Synth_1.snaps", R"(<my_x0020_synth my_x0020_gain="9"/>)");

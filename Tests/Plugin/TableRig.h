@@ -34,6 +34,22 @@ struct TableRig : PanelRig
         return playUntil ([&] { return std::abs (instrument->getTable (table)[index] - value) < 0.03; });
     }
 
+    /** Right-clicks the component with the real pointer, and picks the items from the menu and its submenus. Throws
+        if the menu stays open.
+    */
+    void choose (juce::Component& target, juce::Point<int> position, const juce::StringArray& items)
+    {
+        test::pointAt (target, position, { "click", "3" });
+
+        for (const auto& item : items)
+            test::chooseFromMenu (item);
+
+        if (! waitUntil ([] { return juce::Component::getNumCurrentlyModalComponents() == 0; }))
+            throw std::runtime_error ("The menu stayed open");
+
+        settle();
+    }
+
     Source source;
 };
 

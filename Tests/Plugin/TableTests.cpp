@@ -38,8 +38,8 @@ TEST_F (TableWidget, HandlesKeepTheirOrderAndReshapeCsoundsTable)
     ASSERT_EQ (handles.size(), 5);
 
     dragHandle (1, { 0, -500 });
-    EXPECT_EQ (view().statementText, "f1 0 1024 -16 0 252 0 2 254 0 0 252 0 0 266 0 0");
-    EXPECT_TRUE (holds (1, 252, 2) && holds (1, 126, 1) && holds (1, 800, 0));
+    EXPECT_EQ (view().statementText, "f1 0 1024 -16 0 256 0 2 256 0 0 256 0 0 256 0 0");
+    EXPECT_TRUE (holds (1, 256, 2) && holds (1, 128, 1) && holds (1, 800, 0));
 
     dragHandle (1, { 500, 500 });
     dragHandle (0, { 50, 0 });

@@ -8,16 +8,6 @@ namespace
 
 struct TableWindow : testing::Test, test::TableRig
 {
-    void choose (juce::Component& target, juce::Point<int> position, const juce::StringArray& items)
-    {
-        test::pointAt (target, position, { "click", "3" });
-
-        for (const auto& item : items)
-            test::chooseFromMenu (item);
-
-        ASSERT_TRUE (test::waitUntil ([] { return juce::Component::getNumCurrentlyModalComponents() == 0; }));
-        settle();
-    }
 };
 
 TEST_F (TableWindow, AnEditGoesFromTheMouseToCsoundAndIntoTheScore)
@@ -33,14 +23,14 @@ TEST_F (TableWindow, AnEditGoesFromTheMouseToCsoundAndIntoTheScore)
     test::pointAt (*view().getHandles()[2], { 4, 4 },
                    { "mousedown", "1", "mousemove_relative", "--", "0", "-20", "mousemove_relative", "--", "0", "-30",
                      "mouseup", "1" });
-    EXPECT_TRUE (holds (1, 506, 0.5) && holds (1, 252, 0));
+    EXPECT_TRUE (holds (1, 512, 0.5) && holds (1, 256, 0));
 
     choose (*view().getHandles()[1], { 4, 4 }, { "Delete" });
-    EXPECT_TRUE (holds (1, 252, 0.25));
+    EXPECT_TRUE (holds (1, 256, 0.25));
 
     choose (manager(), { 30, 150 }, { "Add table to score" });
     ASSERT_TRUE (test::waitUntil ([&] { return source.text != before; }));
-    EXPECT_EQ (source.text, before.replace ("<CsScore>\n", "<CsScore>\nf1 0 1024 -16 0 506 0 0.51 252 0 0 266 0 0\n"));
+    EXPECT_EQ (source.text, before.replace ("<CsScore>\n", "<CsScore>\nf1 0 1024 -16 0 512 0 0.51 256 0 0 256 0 0\n"));
 }
 
 TEST_F (TableWindow, EveryDrawModeShowsItsValuesAndItsEnvelope)

@@ -123,6 +123,33 @@ TEST_F (Exported, ARestoredStateIsNotOverwrittenByTheSnapshotThatItNames)
     }
 }
 
+TEST_F (Exported, ADamagedSnapshotOrStateChangesNothingAndTheConsoleSaysWhy)
+{
+    folder.write ("a.snaps", R"(<Pad gain="2" freq="5"/>)");
+    folder.write ("b.snaps", R"(<Pad preset="0" gain="3")");
+    load (R"(hslider channel("gain"), range(0, 10, 1)
+             hslider channel("freq"), range(0, 10, 1)
+             combobox channel("preset"), populate("*.snaps"))");
+    ASSERT_TRUE (hears ("gain", 2));
+
+    juce::MemoryBlock state;
+    parameter (0).setValue (0.9f);
+    ASSERT_TRUE (hears ("gain", 9));
+    plugin->getStateInformation (state);
+    parameter (0).setValue (0.2f);
+    parameter (2).setValue (1);
+    const auto console = [this] { return plugin->getInstrument().getCsoundOutput(); };
+    ASSERT_TRUE (playUntil ([&] { return console().contains ("b.snaps was not loaded"); }));
+    plugin->setStateInformation (state.getData(), (int) state.getSize() - 12);
+
+    for (int block = 0; block < 100; ++block)
+        playBlock();
+
+    EXPECT_TRUE (hears ("gain", 2));
+    EXPECT_TRUE (hears ("freq", 5));
+    EXPECT_TRUE (console().contains ("state was not restored"));
+}
+
 TEST_F (ExportedThreads, TheHostMaySetParametersAndStateWhileAudioAndPanelRun)
 {
     folder.write ("a.snaps", R"(<Pad gain="2"/>)");

@@ -30,5 +30,18 @@ TEST (Settings, SurviveARestartAndFallBackOnTheDefaults)
     EXPECT_EQ (read (SettingKeys::setAlwaysOnTop), 1);
 }
 
+TEST (Settings, ADamagedFileGivesNothingAndIsKeptAside)
+{
+    const auto file = appProperties->getUserSettings()->getFile();
+    const juce::String damaged (R"(<PROPERTIES><VALUE name="SetAlwaysOnTop" val="0"/><VALUE name="UseOrvantaIO")");
+    tearDownSettings();
+    ASSERT_TRUE (file.getParentDirectory().createDirectory());
+    ASSERT_TRUE (file.replaceWithText (damaged));
+    setUpSettings();
+
+    EXPECT_EQ (read (SettingKeys::setAlwaysOnTop), 1);
+    EXPECT_EQ (file.getSiblingFile (file.getFileName() + ".damaged").loadFileAsString(), damaged);
+}
+
 } // namespace
 } // namespace orvanta

@@ -22,9 +22,10 @@ struct Studio : testing::Test
 
     static void set (const char* key, int value) { OrvantaUtils::setPreference (appProperties.get(), key, value); }
 
-    static StandaloneFilterWindow::Option findOption (const juce::StringArray& path)
+    StandaloneFilterWindow::Option findOption (const juce::StringArray& path)
     {
-        StandaloneFilterWindow::Option found { .subMenu = StandaloneFilterWindow::getOptions (Mode::studio) };
+        StandaloneFilterWindow::Option found { .subMenu = StandaloneFilterWindow::getOptions (
+                                                   Mode::studio, window.examples.getExamples()) };
 
         for (const auto& text : path)
         {

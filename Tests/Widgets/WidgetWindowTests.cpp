@@ -80,7 +80,13 @@ TEST_F (WidgetsOnScreen, ValueBoxesTakeTyping)
 
         auto* box = test::findComponent<juce::Label> (slider);
         click (*box, box->getLocalBounds().getCentre());
-        ASSERT_TRUE (test::waitUntil ([&] { return slider.hasKeyboardFocus (true); }));
+        // Keys typed before the editor holds the focus would go to the slider.
+        ASSERT_TRUE (test::waitUntil (
+            [&]
+            {
+                const auto* editor = box->getCurrentTextEditor();
+                return editor != nullptr && editor->hasKeyboardFocus (false);
+            }));
 
         test::run ({ "xdotool", "type", "137.5" });
         ASSERT_TRUE (test::waitUntil ([&] { return box->getText (true) == "137.5"; }));

@@ -13,8 +13,9 @@ public:
 
     ControlProperty (const juce::String& name, const juce::var& value, std::function<void()> onCommit);
 
-    /** The value, if it has been edited since the last call. */
-    std::optional<juce::var> takeEdit() { return std::exchange (edit, {}); }
+    /** The value, if it has been edited since the edit was last forgotten. */
+    const std::optional<juce::var>& getEdit() const { return edit; }
+    void forgetEdit() { edit.reset(); }
 
     void paint (juce::Graphics&) override;
     void resized() override;

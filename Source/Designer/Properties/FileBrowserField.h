@@ -6,7 +6,9 @@
 namespace orvanta
 {
 
-/** Shows a path. A click opens a chooser; with Ctrl held, it lets the user type instead. */
+/** Shows a path. A click opens a chooser, unless Ctrl is held; the path may also be typed once the arrow keys have
+    brought the keyboard here.
+*/
 class FileBrowserField final : public juce::Component
 {
 public:

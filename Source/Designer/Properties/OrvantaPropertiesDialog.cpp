@@ -52,9 +52,16 @@ void OrvantaPropertiesDialog::refill (const juce::NamedValueSet& properties)
 
 void OrvantaPropertiesDialog::show()
 {
+    // A window manager forgets that a window stays on top once it has been hidden, and JUCE says so only to a new one.
+    if (! isVisible())
+        removeFromDesktop();
+
     if (! isOnDesktop())
     {
-        setTopLeftPosition (getParentMonitorArea().getCentre());
+        if (! hasBeenShown)
+            setTopLeftPosition (getParentMonitorArea().getCentre());
+
+        hasBeenShown = true;
         addToDesktop();
     }
 
@@ -68,11 +75,14 @@ void OrvantaPropertiesDialog::commit()
     juce::NamedValueSet editedValues;
 
     for (auto* row : rows)
-        if (const auto edit = static_cast<ControlProperty*> (row)->takeEdit())
+        if (const auto& edit = static_cast<ControlProperty*> (row)->getEdit())
             editedValues.set (row->getName(), *edit);
 
-    if (! editedValues.isEmpty())
-        onCommit (editedValues);
+    if (editedValues.isEmpty() || ! onCommit (editedValues))
+        return;
+
+    for (auto* row : rows)
+        static_cast<ControlProperty*> (row)->forgetEdit();
 }
 
 void OrvantaPropertiesDialog::paint (juce::Graphics& g)

@@ -18,11 +18,13 @@ public:
     /** Replaces the rows. Not to be called from onCommit, for which one of them is waiting. */
     void refill (const juce::NamedValueSet& properties);
 
-    /** Brings it to the front with the keyboard focus, all of it on the screen. */
+    /** Brings it to the front with the keyboard focus, all of it on the screen and above other windows. */
     void show();
 
-    /** Receives the properties that have been edited since the last commit, if there are any. */
-    std::function<void (const juce::NamedValueSet& editedValues)> onCommit;
+    /** Receives the properties that have been edited since the last commit, if there are any. If it returns false,
+        they come again with the next.
+    */
+    std::function<bool (const juce::NamedValueSet& editedValues)> onCommit;
 
     void paint (juce::Graphics&) override;
     bool keyPressed (const juce::KeyPress&) override { return false; }
@@ -32,6 +34,7 @@ private:
     void commit();
 
     OrvantaLookAndFeelBasic plainLook;
+    bool hasBeenShown = false;
     juce::PropertyPanel panel;
 
     /** Owned by the panel. */

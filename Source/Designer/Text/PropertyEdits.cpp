@@ -1,6 +1,7 @@
 #include "Designer/Text/PropertyEdits.h"
 
 #include "Designer/Text/LineEdits.h"
+#include "Designer/Text/NumberChecks.h"
 
 namespace orvanta::designer
 {
@@ -45,14 +46,14 @@ juce::StringArray spell (const juce::var& value)
     return texts;
 }
 
-/** What was typed for a number becomes one, or 0. A group of table numbers, such as "1:2", stays a text. */
+/** What was typed for a number becomes one. */
 juce::var inFormOf (const juce::var& old, const juce::var& edited)
 {
     auto elements = elementsOf (edited);
 
     for (auto& element : elements)
-        if (element.isString() && ! elementsOf (old).getFirst().isString() && ! element.toString().containsChar (':'))
-            element = element.toString().getDoubleValue();
+        if (isTypedNumber (old, element))
+            element = readNumber (element.toString()).value_or (0.0);
 
     return elements.size() == 1 && ! old.isArray() ? elements[0] : juce::var (elements);
 }
@@ -137,11 +138,14 @@ juce::Result editProperties (GuiText& text, int line, const juce::NamedValueSet&
     if (text.findWidget (line) == nullptr)
         return juce::Result::ok();
 
-    if (const auto result = checkTexts (edits); result.failed())
+    if (auto result = checkTexts (edits); result.failed())
+        return result;
+
+    if (auto result = checkNumbers (*text.findWidget (line), edits); result.failed())
         return result;
 
     if (edits.contains (ids::plant))
-        if (const auto result = checkPlantName (text, line, spell (edits[ids::plant])[0]); result.failed())
+        if (auto result = checkPlantName (text, line, spell (edits[ids::plant])[0]); result.failed())
             return result;
 
     const OrvantaGUIClass old (text.getCode (line));

@@ -1,7 +1,9 @@
 #include "Host/Osc/OscThread.h"
 
 #include "Host/ConsoleLog.h"
+#include "Host/Osc/OscPackets.h"
 #include "Host/Utf8.h"
+#include "Platform/HostLookup.h"
 
 namespace orvanta
 {
@@ -11,6 +13,12 @@ namespace
 /** Bounds the delay of a value that is sent, and the time that stopping takes. */
 constexpr std::chrono::microseconds pollInterval { 2500 };
 
+/** How long a peer that was not found waits before its name is looked up again. */
+constexpr std::chrono::seconds lookupInterval { 3 };
+
+/** How often the fifo is looked at while the peer is not found. */
+constexpr int idleMilliseconds = 2;
+
 constexpr int highestPort = 65535;
 
 } // namespace
@@ -19,7 +27,9 @@ OscThread::OscThread (OscSetup setupToUse, ConsoleLog& consoleToUse)
     : Thread ("OSCThread"),
       setup (std::move (setupToUse)),
       console (consoleToUse),
-      channels ((size_t) setup.channels.size())
+      inbox (setup.channels, setup.numReceived),
+      lastSent ((size_t) setup.channels.size()),
+      unsent (lastSent.size())
 {
     if (setup.port < 1 || setup.port > highestPort)
     {
@@ -45,8 +55,7 @@ void OscThread::report (const juce::String& problem)
 
 void OscThread::forgetSentValues()
 {
-    for (auto& channel : channels)
-        channel.lastSent = 0;
+    std::ranges::fill (lastSent, 0.0f);
 }
 
 void OscThread::sendChanges (CsoundEngine& engine)
@@ -56,34 +65,26 @@ void OscThread::sendChanges (CsoundEngine& engine)
     {
         const auto value = (float) engine.getChannel (setup.channels[i]);
 
-        if (auto& lastSent = channels[(size_t) i].lastSent; value != lastSent && ! std::isnan (value))
+        if (auto& last = lastSent[(size_t) i]; value != last && isPlayable (value))
         {
-            lastSent = value;
+            last = value;
             outgoingFifo.write (1).forEach ([&] (int slot) { outgoing[(size_t) slot] = { i, value }; });
         }
     }
 }
 
-void OscThread::deliver (CsoundEngine& engine)
-{
-    hasReceived = false;
-
-    for (int i = 0; i < setup.numReceived; ++i)
-        if (auto& channel = channels[(size_t) i]; channel.isWaiting.exchange (false))
-            engine.setChannel (setup.channels[i], (double) channel.received);
-}
-
 void OscThread::run()
 {
-    const auto peers = platform::resolveHost (setup.address);
+    const auto peers = findPeer();
 
     if (peers.isEmpty())
-    {
-        report ("cannot find the host " + setup.address.quoted());
         return;
-    }
 
     const bool acceptsAnyone = platform::isBroadcastAddress (peers.getFirst());
+
+    for (size_t i = 0; i < unsent.size(); ++i)
+        if (const auto value = std::exchange (unsent[i], std::nullopt))
+            sendOSC ({ (int) i, *value }, peers.getFirst());
 
     while (! threadShouldExit())
     {
@@ -93,8 +94,54 @@ void OscThread::run()
         // Our own datagrams would set a channel back to a value that it has left.
         if (const auto datagram = socket.getData (pollInterval))
             if (! datagram->isOwn && (acceptsAnyone || peers.contains (datagram->sender)))
-                receive (datagram->data);
+                inbox.receive (datagram->data);
     }
+}
+
+juce::Array<juce::IPAddress> OscThread::findPeer()
+{
+    using Clock = std::chrono::steady_clock;
+
+    std::optional<platform::HostLookup> lookup;
+    auto nextLookup = Clock::now();
+    bool hasReported = false;
+
+    while (! threadShouldExit())
+    {
+        if (! lookup && Clock::now() >= nextLookup)
+            lookup.emplace (setup.address);
+
+        if (const auto found = lookup ? lookup->takeResult() : std::nullopt)
+        {
+            lookup.reset();
+
+            if (! found->isEmpty())
+            {
+                if (hasReported)
+                    report ("found the host " + setup.address.quoted());
+
+                return *found;
+            }
+
+            if (! std::exchange (hasReported, true))
+                report ("cannot find the host " + setup.address.quoted() + ", looking again every few seconds");
+
+            nextLookup = Clock::now() + lookupInterval;
+        }
+
+        // Datagrams wait in the socket until it is known who may send them.
+        outgoingFifo.read (outgoingFifo.getNumReady())
+            .forEach (
+                [&] (int slot)
+                {
+                    const auto& [channel, value] = outgoing[(size_t) slot];
+                    unsent[(size_t) channel] = value;
+                });
+
+        wait (idleMilliseconds);
+    }
+
+    return {};
 }
 
 void OscThread::sendOSC (const Outgoing& change, const juce::IPAddress& peer)
@@ -104,28 +151,6 @@ void OscThread::sendOSC (const Outgoing& change, const juce::IPAddress& peer)
     message.setAddress ("/" + setup.channels[change.channel].toStdString());
     message.addFloat32 (change.value);
     socket.sendData (bundle.getData(), peer, (juce::uint16) setup.port);
-}
-
-void OscThread::receive (std::string_view packet)
-{
-    if (OSC::Message::isMessage (packet))
-        receive (OSC::Message (packet));
-    else if (OSC::Bundle::isBundle (packet))
-        for (const auto& message : OSC::Bundle (packet).messages)
-            receive (message);
-}
-
-void OscThread::receive (const OSC::Message& message)
-{
-    const auto index = setup.channels.indexOf (decodeLeniently (message.getAddress()).trim().substring (1));
-
-    if (message.getFloats().empty() || ! juce::isPositiveAndBelow (index, setup.numReceived))
-        return;
-
-    auto& channel = channels[(size_t) index];
-    channel.received = message.getFloats().front();
-    channel.isWaiting = true;
-    hasReceived = true;
 }
 
 } // namespace orvanta

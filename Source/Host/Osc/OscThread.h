@@ -2,7 +2,7 @@
 
 #include "Host/CsoundEngine.h"
 #include "Host/GuiSection.h"
-#include "Host/Osc/OscPackets.h"
+#include "Host/Osc/OscInbox.h"
 #include "Platform/UDPSocket.h"
 
 namespace orvanta
@@ -10,13 +10,14 @@ namespace orvanta
 
 /** Shares control channels with one OSC peer, on the same port in both directions.
 
-    All work on the network is done by its own thread. The other members are for whoever holds the engine's lock,
+    All work on the network is done by its own thread, which looks the peer's name up again every few seconds until
+    it is found, and is never kept waiting for a look-up. The other members are for whoever holds the engine's lock,
     and neither wait nor allocate.
 */
 class OscThread : private juce::Thread
 {
 public:
-    /** Listens at once. A port that is taken and a peer that cannot be found are reported in the console. */
+    /** Listens at once. A port that is taken and a peer that cannot be found yet are reported in the console. */
     OscThread (OscSetup setup, ConsoleLog& console);
     ~OscThread() override;
 
@@ -31,18 +32,10 @@ public:
     /** Writes the values that have arrived into their channels. */
     void deliverReceived (CsoundEngine& engine)
     {
-        if (hasReceived)
-            deliver (engine);
+        inbox.deliver ([&] (const juce::String& channel, double value) { engine.setChannel (channel, value); });
     }
 
 private:
-    struct Channel
-    {
-        float lastSent = 0;
-        std::atomic<float> received { 0 };
-        std::atomic<bool> isWaiting { false };
-    };
-
     struct Outgoing
     {
         int channel;
@@ -52,18 +45,22 @@ private:
     static constexpr int outgoingCapacity = 4096;
 
     void run() override;
-    void deliver (CsoundEngine& engine);
+
+    /** Empty only if the thread is to end. What is to be sent meanwhile goes into unsent. */
+    juce::Array<juce::IPAddress> findPeer();
+
     void sendOSC (const Outgoing& change, const juce::IPAddress& peer);
-    void receive (std::string_view packet);
-    void receive (const OSC::Message& message);
     void report (const juce::String& problem);
 
     const OscSetup setup;
     ConsoleLog& console;
     platform::UDPSocket socket;
 
-    std::vector<Channel> channels;
-    std::atomic<bool> hasReceived { false };
+    OscInbox inbox;
+    std::vector<float> lastSent;
+
+    /** For the thread: the newest value of each channel that changed before the peer was found. */
+    std::vector<std::optional<float>> unsent;
 
     juce::AbstractFifo outgoingFifo { outgoingCapacity };
     std::array<Outgoing, outgoingCapacity> outgoing {};

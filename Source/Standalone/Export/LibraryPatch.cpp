@@ -2,6 +2,7 @@
 
 #include "Host/GuiSection.h"
 #include "Host/Utf8.h"
+#include "Platform/Libraries.h"
 
 namespace orvanta
 {
@@ -27,6 +28,23 @@ int orvantaFindPluginID (const juce::MemoryBlock& data, std::string_view pattern
 {
     const auto place = std::string_view (data.begin(), data.getSize()).find (pattern);
     return place == std::string_view::npos ? -1 : (int) place;
+}
+
+juce::Result checkPluginTemplate (const juce::MemoryBlock& library, const juce::File& file)
+{
+    const auto refuse = [&] (const juce::String& reason)
+    { return juce::Result::fail ("The plugin template " + file.getFullPathName() + " " + reason); };
+
+    if (! platform::isSharedLibrary (library.getData(), library.getSize()))
+        return refuse ("is not a plugin library that this system can load.");
+
+    if (orvantaFindPluginID (library, identifierPlaceholder) < 0)
+        return refuse ("has no place for the plugin's identifier.");
+
+    if (orvantaFindPluginID (library, namePlaceholder) < 0)
+        return refuse ("has no place for the plugin's name.");
+
+    return juce::Result::ok();
 }
 
 juce::String readPluginIdentifier (const juce::String& instrumentText)

@@ -14,6 +14,9 @@ int orvantaFindPluginID (const juce::MemoryBlock& data, std::string_view pattern
 /** What pluginID() on the first form line says; empty if nothing. */
 juce::String readPluginIdentifier (const juce::String& instrumentText);
 
+/** Fails, with a text fit to show the user, unless the bytes are a shared library that holds both placeholders. */
+juce::Result checkPluginTemplate (const juce::MemoryBlock& library, const juce::File& file);
+
 /** Replaces the first ten placeholders. False, with nothing changed, unless the identifier has four characters. */
 bool patchIdentifier (juce::MemoryBlock& library, const juce::String& identifier);
 

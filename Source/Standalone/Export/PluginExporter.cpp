@@ -133,6 +133,9 @@ juce::Result PluginExporter::writeLibrary (Type type, const juce::File& source, 
     if (const auto read = platform::readFile (getTemplate (type), bytes); read.failed())
         return juce::Result::fail ("File could not be opened\n" + read.getErrorMessage());
 
+    if (const auto usable = checkPluginTemplate (bytes, getTemplate (type)); usable.failed())
+        return usable;
+
     if (! setUniquePluginID (bytes, text, library.withFileExtension (".csd")))
         return juce::Result::fail ("Plugin name could not be set?!?");
 

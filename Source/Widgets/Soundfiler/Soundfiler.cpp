@@ -140,15 +140,18 @@ void Soundfiler::announceSelection() const
         onSelection();
 }
 
-void Soundfiler::mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails& wheel)
+void Soundfiler::mouseWheelMove (const juce::MouseEvent& event, const juce::MouseWheelDetails& wheel)
 {
     constexpr int longestUnscrolled = 22050;
     constexpr double turnsPerPage = 10;
 
-    if (getLength() > longestUnscrolled)
+    // X11 gives JUCE no sideways turns, and there the wheel with Shift is the usual way to move sideways.
+    const auto sideways = wheel.deltaX != 0 ? wheel.deltaX : event.mods.isShiftDown() ? wheel.deltaY : 0.0f;
+
+    if (getLength() > longestUnscrolled && sideways != 0)
     {
         const auto visible = getVisibleRange();
-        scrollbar.scrollTo (visible.getStart() - visible.getLength() * wheel.deltaX / turnsPerPage);
+        scrollbar.scrollTo (visible.getStart() - visible.getLength() * sideways / turnsPerPage);
         repaint();
     }
 }

@@ -51,8 +51,16 @@ void OrvantaEnvelopeHandleComponent::mouseDrag (const juce::MouseEvent& event)
     const auto right = next != nullptr ? next->getX() - 1 : table.getWidth() - getWidth();
     const auto wanted = dragStart + getPosition() + event.getPosition() - pointerStart;
 
-    setTopLeftPosition (fixedIndex || left > right ? getX() : std::clamp (wanted.x, left, right),
-                        std::clamp (wanted.y, 0, std::max (0, table.getHeight() - heightLeftInView)));
+    const juce::Point position (isFixed || left > right ? getX() : std::clamp (wanted.x, left, right),
+                                std::clamp (wanted.y, 0, std::max (0, table.getHeight() - heightLeftInView)));
+
+    if (position.x != getX())
+        tableIndex.reset();
+
+    if (position.y != getY())
+        tableValue.reset();
+
+    setTopLeftPosition (position);
     table.repaint();
 }
 

@@ -20,8 +20,14 @@ public:
     void mouseDrag (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;
 
-    /** Set for a handle that moves only up and down: the index of the value that it stands for. */
-    std::optional<int> fixedIndex;
+    /** Set for a handle that moves only up and down. */
+    bool isFixed = false;
+
+    /** The index and the value in the table that a handle made from it stands for, each until the user moves the
+        handle that way. Pixels alone would shift both.
+    */
+    std::optional<int> tableIndex;
+    std::optional<double> tableValue;
 
 private:
     void showMenu();

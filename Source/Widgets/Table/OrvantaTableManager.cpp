@@ -170,7 +170,7 @@ void OrvantaTableManager::toggleAt (const juce::MouseEvent& event, bool isClick)
         const bool hasCells = table->getStyle().toggleMode;
         const bool isHit = hasCells ? table->getBounds().contains (position) : isClick && table->isOnTop();
 
-        if (isHit && table->isInEditMode())
+        if (isHit && table->isInEditMode() && ! (isClick && table->clickAddsHandle (event.mods)))
         {
             const auto isOn = table->toggleMinMaxAmp (position.x, hasCells ? strokeTurnsOn : std::nullopt);
 

@@ -45,8 +45,10 @@ void Table::setAmpRange (AmpRange newRange)
         return;
 
     for (auto* handle : handles)
-        handle->setTopLeftPosition (
-            handle->getX(), juce::roundToInt (newRange.getRow (convertPixelToAmp (handle->getY()), getHeight(), 0)));
+    {
+        const auto amp = handle->tableValue.value_or (convertPixelToAmp (handle->getY()));
+        handle->setTopLeftPosition (handle->getX(), juce::roundToInt (newRange.getRow (amp, getHeight(), 0)));
+    }
 
     ampRange = newRange;
     repaint();

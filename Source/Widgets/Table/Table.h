@@ -70,6 +70,9 @@ public:
     /** The GEN -16 f-statement of the envelope. */
     juce::String makeStatement() const;
 
+    /** Whether a click with these keys adds a handle, which is then all that it does. */
+    bool clickAddsHandle (juce::ModifierKeys keys) const;
+
     void sendCommand (const juce::String& command);
     void mouseDown (const juce::MouseEvent&) override;
 

@@ -24,21 +24,24 @@ void Table::createHandlesFromTable (int segments)
 
     const auto width = hasCells() ? std::max (1, getWidth() / segments) : Handle::thickness;
     const auto span = getWidth() * (hasCells() ? 1.0 : 0.99);
-    const auto getRow = [this] (int index) { return (int) convertAmpToPixel (tableValues[index]); };
+    const auto add = [&] (int x, int index, int valueIndex, int handleWidth, bool isFixed)
+    {
+        auto& handle = addHandle ({ x, (int) convertAmpToPixel (tableValues[valueIndex]) }, handleWidth);
+        handle.isFixed = isFixed;
+        handle.tableIndex = index;
+        handle.tableValue = tableValues[valueIndex];
+    };
 
-    addHandle ({ 0, getRow (0) }, std::max (1, width - 2)).fixedIndex = 0;
+    add (0, 0, 0, std::max (1, width - 2), true);
 
     for (int segment = 1; segment < segments; ++segment)
     {
         const auto index = (int) (segment * size / segments);
-        auto& handle = addHandle ({ (int) (index * span / (double) size), getRow (index) }, width);
-
-        if (style.fixedHandles)
-            handle.fixedIndex = index;
+        add ((int) (index * span / (double) size), index, index, width, style.fixedHandles);
     }
 
     // The guard point of a periodic table, just outside the view.
-    addHandle ({ getWidth(), getRow (0) }, width).fixedIndex = (int) size;
+    add (getWidth(), (int) size, 0, width, true);
 }
 
 Table::Handle& Table::addHandle (juce::Point<int> position, int width)
@@ -82,6 +85,7 @@ std::optional<bool> Table::toggleMinMaxAmp (int x, std::optional<bool> toTop)
         {
             wentToTop = toTop.value_or (handle->getY() >= topEdgeDepth);
             handle->setTopLeftPosition (handle->getX(), *wentToTop ? 0 : getHeight());
+            handle->tableValue.reset();
         }
     }
 
@@ -89,9 +93,14 @@ std::optional<bool> Table::toggleMinMaxAmp (int x, std::optional<bool> toTop)
     return wentToTop;
 }
 
+bool Table::clickAddsHandle (juce::ModifierKeys keys) const
+{
+    return editMode && ! style.fixedHandles && keys.isShiftDown() && ! keys.isRightButtonDown();
+}
+
 void Table::mouseDown (const juce::MouseEvent& event)
 {
-    if (editMode && ! style.fixedHandles && event.mods.isShiftDown() && ! event.mods.isRightButtonDown())
+    if (clickAddsHandle (event.mods))
         addHandle (event.getPosition(), Handle::thickness);
 }
 
@@ -103,10 +112,11 @@ void Table::sendCommand (const juce::String& command)
 
 juce::String Table::makeStatement() const
 {
-    const auto getAmpText = [this] (int y) { return platform::toSixDigitText (convertPixelToAmp (y)); };
+    const auto getAmpText = [this] (const Handle& handle, int y)
+    { return platform::toSixDigitText (handle.tableValue.value_or (convertPixelToAmp (y))); };
 
     const auto getIndex = [this] (const Handle& handle)
-    { return handle.fixedIndex.value_or ((juce::int64) handle.getX() * getTableSize() / std::max (1, getWidth())); };
+    { return handle.tableIndex.value_or ((juce::int64) handle.getX() * getTableSize() / std::max (1, getWidth())); };
 
     juce::String statement;
     statement << "f" << tableNumber << " 0 " << getTableSize() << " -16 ";
@@ -119,11 +129,13 @@ juce::String Table::makeStatement() const
         const auto end =
             k == handles.size() - 2 ? getTableSize() : std::clamp (getIndex (*handles[k + 1]), start, getTableSize());
 
-        statement << getAmpText (y + outwards) << " " << end - start << " 0 ";
+        statement << getAmpText (*handles[k], y + outwards) << " " << end - start << " 0 ";
         start = end;
     }
 
-    return statement + getAmpText (handles.isEmpty() ? 0 : handles.getLast()->getY());
+    return statement
+           + (handles.isEmpty() ? platform::toSixDigitText (convertPixelToAmp (0))
+                                : getAmpText (*handles.getLast(), handles.getLast()->getY()));
 }
 
 } // namespace orvanta

@@ -1,0 +1,163 @@
+#include "EndToEnd/Driver/Application.h"
+#include "EndToEnd/Tone.h"
+#include "Support/Testing.h"
+
+namespace orvanta::test
+{
+namespace
+{
+
+/** A slider that sets the pitch, and a label below it. */
+const Tone tone { .widgets = "hslider bounds(10, 10, 200, 30), channel(\"pitch\"), range(220, 880, 440)\n"
+                             "label bounds(40, 100, 60, 16), text(\"hello\")",
+                  .pitch = "chnget:k(\"pitch\")" };
+
+const auto slider = Application::onPanel ({ 100, 25 }), label = Application::onPanel ({ 50, 105 });
+
+/** The middle of the field in that row of the properties dialog. */
+juce::Point<int> fieldInRow (int row)
+{
+    return { 150, 32 + 22 * row };
+}
+
+/** The program in edit mode, on the tone. */
+struct Designer
+{
+    explicit Designer (const juce::File& file)
+    {
+        app.open (file, tone.caption);
+        app.window.press ("ctrl+e");
+        waitFor ("edit mode", [&] { return app.getLog().contains ("bounds(0, 0, 400, 200)"); });
+    }
+
+    /** Types into a field of the dialog as a person does, and commits. */
+    void enter (int row, const juce::String& typed) const
+    {
+        properties.click (fieldInRow (row)).press ("ctrl+a").type (typed).press ("Escape");
+    }
+
+    /** Waits for the message box, and closes it. */
+    void waitForMessage (const juce::String& message) const
+    {
+        Window ("Orvanta Message").waitUntilActive().takePicture ("properties-message");
+        Application::answer ("Ok");
+        waitFor (message.quoted(), [&] { return app.getLog().contains (message); });
+    }
+
+    juce::String readField (int row) const { return properties.click (fieldInRow (row)).copyText(); }
+
+    Application app;
+    const Window properties { "Properties" };
+};
+
+} // namespace
+
+TEST (Properties, RefusesANumberThatTheWidgetCannotUseAndShowsTheOneThatStands)
+{
+    const TempFolder folder;
+    const auto file = folder.write ("tone.csd", tone.toText());
+
+    const JackServer jack;
+    Designer designer (file);
+
+    struct Case
+    {
+        juce::Point<int> widget;
+        int row;
+        const char *typed, *message, *standing;
+    };
+
+    enum Row
+    {
+        width = 2,
+        min = 5,
+        max = 6,
+        value = 7
+    };
+
+    const Case cases[] = {
+        { slider, value, "1e999", "The value was not changed: \"1e999\" is too large.", "440" },
+        { slider, value, "inf", "The value was not changed: \"inf\" is too large.", "440" },
+        { slider, value, "nan", "The value was not changed: \"nan\" is not a number.", "440" },
+        { slider, min, "2000", "The min was not changed: it must be below the max, 880.", "220" },
+        { slider, max, "220", "The max was not changed: it must be above the min, 220.", "880" },
+        { label, width, "abc", "The width was not changed: \"abc\" is not a number.", "60" },
+        { label, width, "0", "The width was not changed: it must be above 0.", "60" },
+    };
+
+    for (const auto& row : cases)
+    {
+        designer.app.window.click (row.widget);
+        designer.enter (row.row, row.typed);
+        designer.waitForMessage (row.message);
+        EXPECT_EQ (designer.readField (row.row), row.standing) << row.typed;
+    }
+
+    designer.properties.takePicture ("properties-refused");
+    designer.app.openSourceEditor().press ("ctrl+s");
+    EXPECT_EQ (file.loadFileAsString(), tone.toText());
+    jack.waitForPitch (440);
+    EXPECT_EQ (designer.app.quit(), 0);
+}
+
+TEST (Properties, StaysInFrontOfTheSourceEditorAfterItHasBeenHidden)
+{
+    const TempFolder folder;
+    const auto file = folder.write ("tone.csd", tone.toText());
+
+    Designer designer (file);
+    auto& [app, properties] = designer;
+    const auto sourceEditor = app.openSourceEditor();
+
+    app.window.click (label);
+    properties.waitUntilActive().close();
+    properties.waitUntilClosed();
+    app.window.click (label);
+    properties.waitUntilActive();
+
+    // The editor covers everything while it has the keyboard, and the main window is then brought back.
+    sourceEditor.click ({ 300, 1000 });
+    sourceEditor.waitUntilActive();
+    app.window.activate();
+    sourceEditor.takePicture ("properties-over-editor");
+
+    // Straight at the dialog, as a person who sees it would.
+    properties.pointAt (fieldInRow (2), "click 1");
+    xdotool ("key ctrl+a");
+    xdotool ("type 99");
+    xdotool ("key Escape");
+
+    const auto edited = tone.toText().replace ("label bounds(40, 100, 60, 16)", "label bounds(40, 100, 99, 16)");
+    waitFor ("the edit", [&] { return sourceEditor.copyText() == edited; });
+    EXPECT_EQ (app.quit ({ "No" }), 0);
+}
+
+TEST (Properties, AnEditAfterTheLinesHaveShiftedIsKeptAndExplained)
+{
+    const TempFolder folder;
+    const auto file = folder.write ("tone.csd", tone.toText());
+
+    Designer designer (file);
+    auto& [app, properties] = designer;
+
+    app.window.click (label);
+    properties.waitUntilActive();
+    const auto sourceEditor = app.openSourceEditor();
+    sourceEditor.press ("ctrl+Home Down Down Down").type ("; a note").press ("Return");
+    const auto typed = sourceEditor.copyText();
+    ASSERT_TRUE (typed.contains ("; a note\nlabel bounds(40, 100, 60, 16)")) << typed;
+
+    designer.enter (2, "99");
+    designer.waitForMessage ("Nothing was written: the text has changed since this widget was picked.");
+    EXPECT_EQ (designer.readField (2), "99");
+    EXPECT_EQ (sourceEditor.copyText(), typed);
+
+    // Picked again, it takes the edit.
+    app.window.click (label);
+    designer.enter (2, "99");
+    const auto edited = typed.replace ("label bounds(40, 100, 60, 16)", "label bounds(40, 100, 99, 16)");
+    waitFor ("the edit", [&] { return sourceEditor.copyText() == edited; });
+    EXPECT_EQ (app.quit ({ "No" }), 0);
+}
+
+} // namespace orvanta::test
