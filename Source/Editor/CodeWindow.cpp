@@ -8,6 +8,7 @@
 #include "Language/OrvantaUtils.h"
 #include "Platform/Files.h"
 #include "Platform/Process.h"
+#include "Platform/WindowStacking.h"
 
 namespace orvanta
 {
@@ -92,6 +93,27 @@ void CodeWindow::actionListenerCallback (const juce::String& message)
 void CodeWindow::closeButtonPressed()
 {
     setVisible (false);
+}
+
+void CodeWindow::maximiseButtonPressed()
+{
+    const bool shouldFill = ! isFullScreen();
+
+    // Marked first: the window manager settles its layer as it changes size, and keeps a maximised one at full size.
+    platform::setMaximised (*this, shouldFill);
+    setFullScreen (shouldFill);
+}
+
+void CodeWindow::showFullScreen()
+{
+    // Marked before it is shown, as the window manager settles its layer then.
+    platform::setMaximised (*this, true);
+    setFullScreen (true);
+    setVisible (true);
+    setMinimised (false);
+    placeSplitBars();
+    toFront (true);
+    codeEditor.getCurrentEditor().grabKeyboardFocus();
 }
 
 void CodeWindow::closeEditor()
@@ -246,6 +268,11 @@ void CodeWindow::showOrvantaHelp()
             "Could not find Orvanta manual. Make sure\n\tit is located in the Docs folder in the "
             "same\n\tdirectory as the main Orvanta executable",
             &getLookAndFeel());
+}
+
+void CodeWindow::broughtToFront()
+{
+    platform::countWindowsInSight (*this);
 }
 
 } // namespace orvanta

@@ -39,6 +39,11 @@ public:
     SplitComponent consoleSplit { outputConsole, debuggerConsole, true };
     SplitComponent editorSplit { codeEditor, consoleSplit, false };
 
+    /** Shows it over the whole screen, in front of the windows of ours that are not always on top, and with the
+        keyboard. Those that are stay in front of it.
+    */
+    void showFullScreen();
+
     /** Shows or hides the consoles as "ShowEditorConsole" says. They keep their share when the window is resized. */
     void placeSplitBars();
 
@@ -59,6 +64,8 @@ public:
 
     //==============================================================================
     void closeButtonPressed() override;
+    void maximiseButtonPressed() override;
+    void broughtToFront() override;
 
     juce::StringArray getMenuBarNames() override;
     juce::PopupMenu getMenuForIndex (int index, const juce::String& name) override;

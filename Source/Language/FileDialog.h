@@ -5,8 +5,12 @@
 namespace orvanta
 {
 
-/** A file chooser that runs no modal loop, closes with its owner and never opens behind a window that is always on
-    top. Message thread only.
+/** A file chooser that closes with its owner and never opens behind a window that is always on top. Message thread
+    only.
+
+    It is used from the keyboard as it opens: typing goes into the name field, and Return there takes the file that it
+    names, or enters the folder that it names. The dialog has gone, and the window that had the keyboard before has it
+    again, when the answer is given, so that a question that follows stands alone.
 */
 class FileDialog
 {
@@ -14,19 +18,33 @@ public:
     enum class Kind
     {
         openFile,
+        openFiles,
         openFolder,
-        saveFile // warns before overwriting
+        saveFile, // warns before replacing a file
+        nameFile  // a name to save under, which the caller checks itself
     };
 
-    /** Replaces a dialog that is still open. The callback is not called if the user cancels. */
+    FileDialog();
+    ~FileDialog();
+
+    /** Runs no modal loop, and replaces a dialog that is still open. The callback is not called if the user cancels. */
     void show (Kind kind, const juce::String& title, const juce::File& start, const juce::String& pattern,
                std::function<void (const juce::File&)> onChosen);
+
+    /** Runs a modal loop, and returns what was chosen: nothing if the user cancelled. */
+    static juce::Array<juce::File> ask (Kind kind, const juce::String& title, const juce::File& start,
+                                        const juce::String& pattern);
 
     /** The desktop's own dialog is another program's window, which one of ours that is on top would cover. */
     static bool canUseNativeDialog();
 
 private:
+    class Box;
+
     std::unique_ptr<juce::FileChooser> chooser;
+    std::unique_ptr<Box> box;
+
+    JUCE_DECLARE_NON_COPYABLE (FileDialog)
 };
 
 } // namespace orvanta

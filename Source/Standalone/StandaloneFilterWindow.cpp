@@ -5,6 +5,7 @@
 #include "Language/OrvantaUtils.h"
 #include "Platform/Files.h"
 #include "Platform/Process.h"
+#include "Platform/WindowStacking.h"
 
 namespace orvanta
 {
@@ -143,6 +144,12 @@ bool StandaloneFilterWindow::keyPressed (const juce::KeyPress& key)
     return false;
 }
 
+bool StandaloneFilterWindow::hasKeyboard() const
+{
+    // The window manager's word: JUCE learns of a change only later.
+    return getPeer() != nullptr && getPeer()->isFocused();
+}
+
 void StandaloneFilterWindow::focusPanel()
 {
     if (auto* panel = getContentComponent(); panel != nullptr && isShowing())
@@ -156,12 +163,7 @@ void StandaloneFilterWindow::openTextEditor()
     if (isOn (SettingKeys::showConsoleWithEditor) && outputConsole == nullptr)
         showConsole();
 
-    codeWindow.setVisible (true);
-    codeWindow.setMinimised (false);
-    codeWindow.setFullScreen (true);
-    codeWindow.placeSplitBars();
-    codeWindow.toFront (true);
-    codeWindow.codeEditor.getCurrentEditor().grabKeyboardFocus();
+    codeWindow.showFullScreen();
 
     isSourceEditorShown = true;
     updateConsoles();
@@ -227,6 +229,11 @@ void StandaloneFilterWindow::updateConsoles()
         catchUp (codeWindow.outputConsole.textEditor, editorConsolePosition);
         codeWindow.debuggerConsole.setDebugText (processor->getDebugText());
     }
+}
+
+void StandaloneFilterWindow::broughtToFront()
+{
+    platform::countWindowsInSight (*this);
 }
 
 } // namespace orvanta

@@ -51,6 +51,7 @@ public:
     AudioDevices devices;
 
     void resized() override;
+    void broughtToFront() override;
     bool keyPressed (const juce::KeyPress& key) override;
 
     //==============================================================================
@@ -112,6 +113,9 @@ private:
 
     void restorePosition();
     void startPlayer (const juce::String& commandLine);
+    /** Whether the keys go to this window, and not to another one, such as the source editor. */
+    bool hasKeyboard() const;
+
     void focusPanel();
     void openTextEditor();
     void showConsole();

@@ -12,7 +12,7 @@ namespace orvanta
 void StandaloneFilterWindow::resetFilter (bool rebuild)
 {
     // A save must leave the keyboard with the source editor.
-    const bool hadFocus = getPeer() != nullptr && getPeer()->isFocused();
+    const bool hadFocus = hasKeyboard();
     lastSeenVersion = FileVersion::of (csdFile);
 
     if (rebuild)

@@ -20,7 +20,8 @@ void StandaloneFilterWindow::openFile (const juce::File& file)
     if (codeWindow.codeEditor.openInstrument (file))
         play (file, true);
 
-    focusPanel();
+    if (hasKeyboard())
+        focusPanel();
 }
 
 void StandaloneFilterWindow::newFile (const juce::String& type)
@@ -66,7 +67,8 @@ void StandaloneFilterWindow::reloadFile()
     if (csdFile == juce::File() || codeWindow.codeEditor.openInstrument (csdFile))
         resetFilter (true);
 
-    focusPanel();
+    if (hasKeyboard())
+        focusPanel();
 }
 
 void StandaloneFilterWindow::closeButtonPressed()

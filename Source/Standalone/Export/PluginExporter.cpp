@@ -13,13 +13,13 @@ namespace
 
 std::optional<juce::Array<juce::File>> askForInstruments (bool fromDirectory)
 {
-    juce::FileChooser chooser ("Select files...", {}, "*.csd;", FileDialog::canUseNativeDialog());
+    using enum FileDialog::Kind;
+    const auto chosen = FileDialog::ask (fromDirectory ? openFolder : openFiles, "Select files...", {}, "*.csd;");
 
-    if (! (fromDirectory ? chooser.browseForDirectory() : chooser.browseForMultipleFilesToOpen()))
+    if (chosen.isEmpty())
         return {};
 
-    return fromDirectory ? platform::listFolder (chooser.getResult(), "*.csd", juce::File::findFiles, true)
-                         : chooser.getResults();
+    return fromDirectory ? platform::listFolder (chosen.getFirst(), "*.csd", juce::File::findFiles, true) : chosen;
 }
 
 juce::Result copyFile (const juce::File& source, const juce::File& destination)
@@ -47,13 +47,14 @@ void PluginExporter::exportPlugin (const juce::File& csdFile, Type type, bool sa
             "Orvanta cannot find the plugin libraries. Make sure that Orvanta is situated in the same directory as OrvantaPluginSynth.dat and OrvantaPluginEffect.dat");
 
     // The chooser's own warning would be about the name as typed, not about the files that are written.
-    juce::FileChooser chooser ("Save plugin as...", {}, juce::String ("*") + platform::libraryExtension,
-                               FileDialog::canUseNativeDialog());
+    const auto chosen = saveAs ? FileDialog::ask (FileDialog::Kind::nameFile, "Save plugin as...", {},
+                                                  juce::String ("*") + platform::libraryExtension)
+                               : juce::Array { csdFile };
 
-    if (saveAs && ! chooser.browseForFileToSave (false))
+    if (chosen.isEmpty())
         return;
 
-    const auto target = saveAs ? chooser.getResult() : csdFile;
+    const auto target = chosen.getFirst();
     const auto library = target.withFileExtension (platform::libraryExtension);
     const auto instrument = target.withFileExtension (".csd");
     const bool copiesInstrument = instrument != csdFile;

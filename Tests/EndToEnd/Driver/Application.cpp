@@ -125,14 +125,9 @@ void Application::answer (const juce::String& button, const juce::String& title)
 
 void Application::chooseFile (const juce::String& title, const juce::File& file)
 {
-    constexpr int nameFieldAboveBottom = 65;
-
+    // The keys go to the name field at once, and Return there takes the file.
     const Window dialog (title);
-    const auto bounds = dialog.getBounds();
-    dialog.click ({ bounds.getWidth() / 2, bounds.getHeight() - nameFieldAboveBottom }).press ("ctrl+a");
-
-    // The first Return goes to the folder, and the second takes the file.
-    dialog.type (file.getFullPathName()).pressToClose ("Return Return");
+    dialog.waitUntilActive().type (file.getFullPathName()).pressToClose ("Return");
 }
 
 void Application::chooseFromMenu (const std::vector<int>& places)
