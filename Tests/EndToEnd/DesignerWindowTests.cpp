@@ -1,4 +1,5 @@
 #include "EndToEnd/Driver/Application.h"
+#include "EndToEnd/PropertiesDialog.h"
 #include "EndToEnd/Tone.h"
 #include "Language/OrvantaUtils.h"
 #include "Support/Testing.h"
@@ -16,12 +17,6 @@ enum AliasMenu
     breakUpPlant,
     addToRepository
 };
-
-/** The middle of the field in that row of the properties dialog. */
-juce::Point<int> fieldInRow (int row)
-{
-    return { 150, 32 + 22 * row };
-}
 
 } // namespace
 

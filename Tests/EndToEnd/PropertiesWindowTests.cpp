@@ -1,4 +1,5 @@
 #include "EndToEnd/Driver/Application.h"
+#include "EndToEnd/PropertiesDialog.h"
 #include "EndToEnd/Tone.h"
 #include "Support/Testing.h"
 
@@ -13,12 +14,6 @@ const Tone tone { .widgets = "hslider bounds(10, 10, 200, 30), channel(\"pitch\"
                   .pitch = "chnget:k(\"pitch\")" };
 
 const auto slider = Application::onPanel ({ 100, 25 }), label = Application::onPanel ({ 50, 105 });
-
-/** The middle of the field in that row of the properties dialog. */
-juce::Point<int> fieldInRow (int row)
-{
-    return { 150, 32 + 22 * row };
-}
 
 /** The program in edit mode, on the tone. */
 struct Designer
