@@ -10,6 +10,14 @@ namespace
 constexpr int numChannels = 2, bitsPerSample = 16;
 constexpr int streamBufferBytes = 32768, queuedFrames = 32768;
 
+/** Below one step of a 16-bit sample, a sound is written as silence. */
+constexpr float quietest = 1.0f / 32768;
+
+bool isAudible (const float* samples, int numSamples)
+{
+    return std::any_of (samples, samples + numSamples, [] (float sample) { return std::abs (sample) >= quietest; });
+}
+
 juce::int64 countStoredFrames (const juce::File& file)
 {
     const std::unique_ptr<juce::MemoryMappedAudioFormatReader> reader (
@@ -54,6 +62,7 @@ juce::Result Recorder::start (const juce::File& target, double sampleRate)
     const juce::ScopedLock sl (writerLock);
     threadedWriter = std::move (newWriter);
     numFramesOffered = 0;
+    hasHeardSound = false;
     recording = true;
     return juce::Result::ok();
 }
@@ -70,6 +79,8 @@ void Recorder::write (const juce::AudioBuffer<float>& block)
     {
         threadedWriter->write (channels, block.getNumSamples());
         numFramesOffered += block.getNumSamples();
+        hasHeardSound = hasHeardSound || isAudible (channels[0], block.getNumSamples())
+                        || isAudible (channels[1], block.getNumSamples());
     }
 }
 
@@ -87,10 +98,10 @@ juce::Result Recorder::stop()
 
     finishedWriter.reset();
 
-    if (numFramesOffered == 0)
+    if (! hasHeardSound)
     {
         file.deleteFile();
-        return juce::Result::fail ("Nothing was recorded, as the instrument did not play while recording.");
+        return juce::Result::fail ("Nothing was recorded: the instrument was silent while recording.");
     }
 
     if (countStoredFrames (file) < numFramesOffered)
