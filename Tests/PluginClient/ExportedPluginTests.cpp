@@ -152,11 +152,14 @@ TEST_F (Exported, ADamagedSnapshotOrStateChangesNothingAndTheConsoleSaysWhy)
 
 TEST_F (Exported, AStateOrAParameterGivesTheInstrumentOnlyWhatItsWidgetsAllow)
 {
+    // Each kind of widget that a host sees as a parameter.
     load (R"(hslider channel("freq"), range(20, 2000, 440)
              combobox channel("wave"), items("Sine", "Saw", "Square"), value(2)
-             checkbox channel("on"), value(1))");
-    const juce::StringArray channels { "freq", "wave", "on" };
-    const std::vector<double> start { 440, 2, 1 };
+             checkbox channel("on"), value(1)
+             xypad channel("x", "y"), rangex(0, 10, 5), rangey(100, 200, 150)
+             button channel("push"), value(1))");
+    const juce::StringArray channels { "freq", "wave", "on", "x", "y", "push" };
+    const std::vector<double> start { 440, 2, 1, 5, 150, 1 };
 
     const auto restore = [this, &channels] (const juce::StringArray& texts)
     {
@@ -186,17 +189,17 @@ TEST_F (Exported, AStateOrAParameterGivesTheInstrumentOnlyWhatItsWidgetsAllow)
 
     // A range narrowed in the file since the state was saved, or a state from elsewhere.
     const std::pair<juce::StringArray, std::vector<double>> states[] = {
-        { { "5000", "7", "5" }, { 2000, 3, 1 } },
-        { { "-300", "-2", "-1" }, { 20, 0, 0 } },
-        { { "3.4e38", "3.4e38", "3.4e38" }, { 2000, 3, 1 } },
-        { { "-3.4e38", "-3.4e38", "-3.4e38" }, { 20, 0, 0 } },
-        { { "inf", "-inf", "nan" }, start },
+        { { "5000", "7", "5", "11", "250", "2" }, { 2000, 3, 1, 10, 200, 1 } },
+        { { "-300", "-2", "-1", "-1", "99", "-1" }, { 20, 0, 0, 0, 100, 0 } },
+        { { "3.4e38", "3.4e38", "3.4e38", "3.4e38", "3.4e38", "3.4e38" }, { 2000, 3, 1, 10, 200, 1 } },
+        { { "-3.4e38", "-3.4e38", "-3.4e38", "-3.4e38", "-3.4e38", "-3.4e38" }, { 20, 0, 0, 0, 100, 0 } },
+        { { "inf", "-inf", "nan", "inf", "-inf", "nan" }, start },
     };
 
     for (const auto& [texts, expected] : states)
     {
         SCOPED_TRACE (texts.joinIntoString (" "));
-        restore ({ "440", "2", "1" });
+        restore ({ "440", "2", "1", "5", "150", "1" });
         restore (texts);
         expectValues (expected);
     }
