@@ -169,14 +169,41 @@ TEST_F (Program, KeepsItsSettingsAndStartsAfreshFromDamagedOnes)
         EXPECT_EQ (app.quit(), 0);
     }
 
-    for (const auto* damaged : { "<PROPERTIES><VALUE name=\"windowX\" val=\"500\"/><VAL",
-                                 "<PROPERTIES><VALUE name=\"audioSetup\" val=\"&lt;DEVICESETUP\"/>"
-                                 "<VALUE name=\"filterState\" val=\"-5.AAAA\"/></PROPERTIES>" })
+    // One byte that is not UTF-8, in a snippet of a file that holds recent files and a place.
+    auto latin1 = settingsFile.loadFileAsString().toStdString();
+    ASSERT_NE (latin1.find ("recentlyOpenedFiles"), std::string::npos);
+    latin1.insert (latin1.rfind ("</PROPERTIES>"),
+                   "<VALUE name=\"CopeRepoXmlData\"><SNIPPETS><Cafe>Caf\xe9 au lait</Cafe></SNIPPETS></VALUE>");
+
+    const std::pair<std::string, bool> damagedFiles[] = {
+        { latin1, true },
+        { "<PROPERTIES><VALUE name=\"windowX\" val=\"500\"/><VAL", true },
+        { "<PROPERTIES><VALUE name=\"audioSetup\" val=\"&lt;DEVICESETUP\"/>"
+          "<VALUE name=\"filterState\" val=\"-5.AAAA\"/></PROPERTIES>",
+          false },
+    };
+    const auto keptFile = settingsFile.getSiblingFile ("Orvanta.settings.damaged");
+
+    for (const auto& [damaged, isKeptAside] : damagedFiles)
     {
-        settingsFile.replaceWithText (damaged);
-        Application app;
-        EXPECT_EQ (app.window.getBounds().getPosition(), defaultPlace);
-        EXPECT_EQ (app.quit(), 0);
+        SCOPED_TRACE (damaged.substr (0, 60));
+        ASSERT_TRUE (settingsFile.replaceWithData (damaged.data(), damaged.size()));
+
+        {
+            Application app;
+            const Window message ("Orvanta Message");
+            message.waitUntilActive().takePicture (isKeptAside ? "damaged-settings" : "damaged-setting");
+            Application::answer ("Ok");
+            EXPECT_EQ (app.window.getBounds().getPosition(), defaultPlace);
+            EXPECT_THAT (app.getLog().toStdString(), testing::HasSubstr ("could not be read"));
+            EXPECT_EQ (app.quit(), 0);
+        }
+
+        // Read back after the program has written its settings.
+        juce::MemoryBlock kept;
+        EXPECT_EQ (keptFile.loadFileAsData (kept) && kept.matches (damaged.data(), damaged.size()), isKeptAside);
+        EXPECT_FALSE (settingsFile.loadFileAsString().contains ("Caf"));
+        keptFile.deleteFile();
     }
 }
 
