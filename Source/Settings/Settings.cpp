@@ -65,32 +65,103 @@ void report (const juce::String& problem)
     problems.add (problem);
 }
 
-/** JUCE would take what it can from a damaged settings file and then write the rest of it away, and its parser
-    misreads some valid files and never finishes others. So a damaged file is kept beside, and JUCE reads a valid one
-    only as its own writer writes it. False if a damaged file could not be kept beside.
-*/
-bool checkSettingsFile (const juce::File& settings)
+/** The names that JUCE's settings files use. */
+namespace stored
 {
-    constexpr const char* settingsTag = "PROPERTIES";
+constexpr const char* settingsTag = "PROPERTIES";
+constexpr const char* valueTag = "VALUE";
+constexpr const char* nameAttribute = "name";
+constexpr const char* valueAttribute = "val";
+} // namespace stored
+
+/** The values that JUCE takes from a settings file: an element in a value is kept as its text. */
+juce::StringPairArray readValues (const juce::XmlElement& settings)
+{
+    juce::StringPairArray values (false);
+
+    for (const auto* value : settings.getChildWithTagNameIterator (stored::valueTag))
+    {
+        const auto* element = value->getFirstChildElement();
+
+        if (const auto name = value->getStringAttribute (stored::nameAttribute); name.isNotEmpty())
+            values.set (name, element != nullptr
+                                  ? element->toString (juce::XmlElement::TextFormat().singleLine().withoutHeader())
+                                  : value->getStringAttribute (stored::valueAttribute));
+    }
+
+    return values;
+}
+
+/** The settings file that JUCE writes for the values, in which a value that reads as XML is an element. JUCE's own
+    parser decides that, when it writes, for each value that begins as XML does: one that does not read whole could
+    take it anywhere, and makes this fail with the reason.
+*/
+std::unique_ptr<juce::XmlElement> writeAsJuce (const juce::StringPairArray& values, juce::String& error)
+{
+    auto settings = std::make_unique<juce::XmlElement> (stored::settingsTag);
+
+    for (int i = 0; i < values.size(); ++i)
+    {
+        const auto& name = values.getAllKeys()[i];
+        const auto& text = values.getAllValues()[i];
+        auto* value = settings->createNewChildElement (stored::valueTag);
+        value->setAttribute (stored::nameAttribute, name);
+
+        if (! text.trimStart().startsWithChar ('<'))
+            value->setAttribute (stored::valueAttribute, text);
+        else if (auto element = platform::parseWholeXml (text, &error))
+            value->addChildElement (element.release());
+        else
+        {
+            error = "its value " + name.quoted() + " does not read as XML (" + error + ")";
+            return {};
+        }
+    }
+
+    return settings;
+}
+
+/** Why JUCE may not read the settings file: it would take what it can from a damaged file and then write the rest of
+    it away, and its parser misreads some valid files and never finishes others. Empty if it may, once the file is in
+    the form that JUCE itself writes; a file that is not is written again so.
+*/
+juce::String prepareForJuce (const juce::File& settings)
+{
     juce::MemoryBlock bytes;
     juce::String error;
 
-    if (! settings.existsAsFile())
-        return true;
-
     if (auto read = platform::readFile (settings, bytes); read.failed())
-        error = read.getErrorMessage();
-    else if (const auto stored = platform::parseWholeXml (bytes.getData(), bytes.getSize(), &error); stored == nullptr)
-        error = "it does not read as XML (" + error + ")";
-    else if (! stored->hasTagName (settingsTag))
-        error = "it holds no settings";
-    else if (const auto asJuceWrites = stored->toString();
-             bytes.matches (asJuceWrites.toRawUTF8(), asJuceWrites.getNumBytesAsUTF8()))
+        return read.getErrorMessage();
+
+    const auto document = platform::parseWholeXml (bytes.getData(), bytes.getSize(), &error);
+
+    if (document == nullptr)
+        return "it does not read as XML (" + error + ")";
+
+    if (! document->hasTagName (stored::settingsTag))
+        return "it holds no settings";
+
+    const auto asJuceWrites = writeAsJuce (readValues (*document), error);
+
+    if (asJuceWrites == nullptr)
+        return error;
+
+    const auto text = asJuceWrites->toString();
+
+    if (bytes.matches (text.toRawUTF8(), text.getNumBytesAsUTF8()))
+        return {};
+
+    const auto written = platform::writeTextFile (settings, text);
+    return written.failed() ? written.getErrorMessage() : juce::String();
+}
+
+/** A settings file that JUCE may not read is kept beside. False if it could not be. */
+bool checkSettingsFile (const juce::File& settings)
+{
+    const auto error = settings.existsAsFile() ? prepareForJuce (settings) : juce::String();
+
+    if (error.isEmpty())
         return true;
-    else if (auto written = platform::writeTextFile (settings, asJuceWrites); written.wasOk())
-        return true;
-    else
-        error = written.getErrorMessage();
 
     const auto path = settings.getFullPathName();
     const auto kept = settings.getSiblingFile (settings.getFileName() + ".damaged").getNonexistentSibling();

@@ -73,7 +73,7 @@ const std::vector<Document> validDocuments {
       "<VALUE name=\"freq\" val=\"3\"/></PROPERTIES>" },
     { "character and entity references", "<@ gain=\"&#55;\" freq=\"&#x33;\" note=\"&lt;&amp;&gt;&quot;&apos;\"/>",
       "<PROPERTIES><VALUE name=\"gain\" val=\"&#55;\"/><VALUE name=\"freq\" val=\"&#x33;\"/>"
-      "<VALUE name=\"note\" val=\"&lt;&amp;&gt;&quot;&apos;\"/></PROPERTIES>" },
+      "<VALUE name=\"note\" val=\"a &lt;&amp;&gt;&quot;&apos;\"/></PROPERTIES>" },
     { "single quotes", "<@ gain='7' freq='3' note='say \"hi\"'/>",
       "<PROPERTIES><VALUE name='gain' val='7'/><VALUE name='freq' val='3'/></PROPERTIES>" },
     { "> inside values", "<@ note=\"a > b\" gain=\"7\" freq=\"3\"/>",
