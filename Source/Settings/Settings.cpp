@@ -190,11 +190,11 @@ void checkStoredXml (const juce::PropertiesFile& settings)
 
     for (const auto& [key, name] : values)
     {
-        const auto stored = settings.getValue (key);
+        const auto value = settings.getValue (key);
         juce::String error;
 
         // Empty, it stands for none.
-        if (stored.isNotEmpty() && platform::parseWholeXml (stored, &error) == nullptr)
+        if (value.isNotEmpty() && platform::parseWholeXml (value, &error) == nullptr)
             report (juce::String ("The ") + name + " in the settings could not be read (" + error
                     + ") and is not used.");
     }
@@ -208,14 +208,14 @@ void setUpSettings()
     options.applicationName = "Orvanta";
     options.filenameSuffix = "settings";
     options.osxLibrarySubFolder = "Preferences";
-    const bool isKept = checkSettingsFile (options.getDefaultFile());
-    options.doNotSave = ! isKept;
+    const bool maySave = checkSettingsFile (options.getDefaultFile());
+    options.doNotSave = ! maySave;
 
     appProperties = std::make_unique<juce::ApplicationProperties>();
     appProperties->setStorageParameters (options);
 
     // All that JUCE took from a damaged file that stays where it was.
-    if (! isKept)
+    if (! maySave)
         appProperties->getUserSettings()->clear();
 
     checkStoredXml (*appProperties->getUserSettings());
