@@ -14,9 +14,13 @@ int read (const char* key)
 TEST (Settings, SurviveARestartAndFallBackOnTheDefaults)
 {
     appProperties->getUserSettings()->setValue (SettingKeys::setAlwaysOnTop, 0);
+    appProperties->getUserSettings()->setValue (SettingKeys::copeRepoXmlData, juce::XmlElement ("SNIPPETS").toString());
     const auto file = appProperties->getUserSettings()->getFile();
     tearDownSettings();
+    const auto written = file.getFileIdentifier();
     setUpSettings();
+
+    EXPECT_EQ (file.getFileIdentifier(), written) << "what JUCE wrote is read as it stands";
 
     EXPECT_EQ (read (SettingKeys::setAlwaysOnTop), 0);
     EXPECT_EQ (read (SettingKeys::useOrvantaIO), 1);
