@@ -208,6 +208,36 @@ TEST_F (Program, KeepsItsSettingsAndStartsAfreshFromDamagedOnes)
     }
 }
 
+TEST_F (Program, DeeplyNestedStateAndSnapshotsAreRefusedWithoutACrash)
+{
+    const auto nest = [] (const juce::String& root, int levels)
+    {
+        return "<" + root + ">" + juce::String::repeatedString ("<a>", levels)
+               + juce::String::repeatedString ("</a>", levels) + "</" + root + ">";
+    };
+
+    // The state that the window gives the empty instrument that it starts with, as JUCE lays it out. That instrument
+    // has no console to show why it is refused.
+    const auto document = nest ("ORVANTA_PLUGIN_SETTINGS", 30000);
+    juce::MemoryOutputStream stored;
+    stored.writeInt (0x21324356);
+    stored.writeInt ((int) document.getNumBytesAsUTF8());
+    stored << document;
+    stored.writeByte (0);
+    OrvantaUtils::setPreference (appProperties.get(), SettingKeys::filterState,
+                                 stored.getMemoryBlock().toBase64Encoding());
+
+    // The list names the first snapshot, and loads it with the panel.
+    folder.write ("tone_0.snaps", nest ("tone", 1000000));
+
+    Application app;
+    app.open (write ({ .widgets = "combobox bounds(10, 10, 120, 24), channel(\"preset\"), populate(\"*.snaps\")" }),
+              "Tone");
+    app.waitForConsoleText ("tone_0.snaps was not loaded: Could not read");
+    app.waitForConsoleText ("it is nested deeper than 256 levels");
+    EXPECT_EQ (app.quit(), 0);
+}
+
 TEST_F (Program, ThePanelHasTheKeyboardAfterDialogsAndClosingAsksAboutUnsavedText)
 {
     Application app;
