@@ -18,12 +18,6 @@ constexpr int defaultBlockSize = 512;
 /** How often the message thread looks for what the audio thread has done, which cannot post messages itself. */
 constexpr int notificationMilliseconds = 10;
 
-bool settingsAskForHostDriving()
-{
-    return appProperties == nullptr
-           || OrvantaUtils::getPreference (appProperties.get(), SettingKeys::useOrvantaIO) != 0;
-}
-
 void chooseOpcodeFolder (ConsoleLog& console)
 {
     constexpr auto csoundVariable = "OPCODE6DIR64";
@@ -48,15 +42,24 @@ ChannelValues readChannelValues (const juce::String& text, const juce::File& ins
 
 } // namespace
 
-std::unique_ptr<OrvantaPluginAudioProcessor> createOrvantaPluginFilter (const juce::String& path)
+bool settingsAskForHostDriving()
 {
-    return std::make_unique<OrvantaPluginAudioProcessor> (
-        path.isEmpty() ? juce::File() : juce::File::getCurrentWorkingDirectory().getChildFile (path));
+    return appProperties == nullptr
+           || OrvantaUtils::getPreference (appProperties.get(), SettingKeys::useOrvantaIO) != 0;
 }
 
-OrvantaPluginAudioProcessor::OrvantaPluginAudioProcessor (const juce::File& instrument, Role roleToPlay)
+std::unique_ptr<OrvantaPluginAudioProcessor> createOrvantaPluginFilter (const juce::String& path, double hostRate)
+{
+    return std::make_unique<OrvantaPluginAudioProcessor> (
+        path.isEmpty() ? juce::File() : juce::File::getCurrentWorkingDirectory().getChildFile (path),
+        OrvantaPluginAudioProcessor::Role::application, hostRate);
+}
+
+OrvantaPluginAudioProcessor::OrvantaPluginAudioProcessor (const juce::File& instrument, Role roleToPlay,
+                                                          double hostRate)
     : role (roleToPlay),
       hostDriven (isGuest() || settingsAskForHostDriving()),
+      hostSampleRate (hostRate),
       console (std::make_unique<ConsoleLog> (! isGuest())),
       widgets (std::make_unique<WidgetStore>()),
       recorder (std::make_unique<Recorder>()),

@@ -46,8 +46,12 @@ public:
 
     /** Compiles the instrument, whose first init pass sees the values that its GUI section gives. The descriptor
         lists stay empty until createGUI(). Without a file it is silent.
+
+        Given the rate that the host will play at, it compiles for that rate at once, and prepareToPlay() at that
+        rate then has nothing to recompile.
     */
-    explicit OrvantaPluginAudioProcessor (const juce::File& instrument, Role role = Role::application);
+    explicit OrvantaPluginAudioProcessor (const juce::File& instrument, Role role = Role::application,
+                                          double hostRate = 0);
 
     /** Delete the editor first. */
     ~OrvantaPluginAudioProcessor() override;
@@ -334,6 +338,9 @@ private:
 };
 
 /** The application's processor for an instrument file; an empty path gives a silent one. */
-std::unique_ptr<OrvantaPluginAudioProcessor> createOrvantaPluginFilter (const juce::String& path);
+std::unique_ptr<OrvantaPluginAudioProcessor> createOrvantaPluginFilter (const juce::String& path, double hostRate = 0);
+
+/** Whether the application's processors play on the host's device, as the settings say, rather than on Csound's. */
+bool settingsAskForHostDriving();
 
 } // namespace orvanta

@@ -2,6 +2,7 @@
 
 #include "Standalone/StandaloneFilterWindow.h"
 
+#include "Host/CsoundEngine.h"
 #include "Language/OrvantaUtils.h"
 #include "Plugin/OrvantaPluginAudioProcessorEditor.h"
 #include "Standalone/AudioSettings/OrvantaAudioDeviceSelectorComponent.h"
@@ -43,7 +44,11 @@ void StandaloneFilterWindow::resetFilter (bool rebuild)
 
 void StandaloneFilterWindow::createFilter()
 {
-    processor = createOrvantaPluginFilter (csdFile.getFullPathName());
+    // Compiled for the device's rate, the instrument need not be compiled again as it starts to play there.
+    constexpr auto numChannels = CsoundEngine::numOutputs;
+    const auto rate = settingsAskForHostDriving() ? devices.openForRate (numChannels, numChannels) : 0.0;
+
+    processor = createOrvantaPluginFilter (csdFile.getFullPathName(), rate);
     processor->editorFactory = OrvantaPluginAudioProcessorEditor::create;
     processor->addActionListener (this);
     lendEditorToProcessor();

@@ -129,6 +129,43 @@ TEST_F (Program, ABreakpointShowsTheVariablesAndF5GoesOn)
     EXPECT_EQ (app.quit(), 0);
 }
 
+TEST_F (Program, CompilesOnceForEachStartAndEachOpen)
+{
+    const JackServer jack;
+
+    // Written for 44.1 kHz, on a device at 48 kHz: once opened, the device has nothing to ask of the instrument.
+    const auto expectCompilations = [&] (const Application& app, int expected, double pitch)
+    {
+        const auto count = [&]
+        {
+            const auto lines = juce::StringArray::fromLines (app.getLog());
+            return (int) std::count (lines.begin(), lines.end(), juce::String ("Csound compiled your file"));
+        };
+
+        waitFor ("a compilation", [&] { return count() >= expected; });
+        jack.waitForPitch (pitch);
+        EXPECT_EQ (count(), expected);
+    };
+
+    {
+        Application player (write ({}), "Tone");
+        expectCompilations (player, 1, 440);
+        EXPECT_EQ (player.quit(), 0);
+    }
+
+    Application app;
+    app.open (write ({ .caption = "First" }, "first.csd"), "First");
+    expectCompilations (app, 1, 440);
+
+    app.open (write ({ .caption = "Second", .pitch = "660" }, "second.csd"), "Second");
+    expectCompilations (app, 2, 660);
+
+    app.chooseOption ({ "Audio Settings..." });
+    Window ("Audio Settings").waitUntilActive().pressToClose ("Escape");
+    expectCompilations (app, 3, 660);
+    EXPECT_EQ (app.quit(), 0);
+}
+
 TEST_F (Program, CsoundCanDriveItsOwnDevice)
 {
     OrvantaUtils::setPreference (appProperties.get(), SettingKeys::useOrvantaIO, 0);
