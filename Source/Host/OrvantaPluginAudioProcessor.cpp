@@ -63,7 +63,8 @@ OrvantaPluginAudioProcessor::OrvantaPluginAudioProcessor (const juce::File& inst
       console (std::make_unique<ConsoleLog> (! isGuest())),
       widgets (std::make_unique<WidgetStore>()),
       recorder (std::make_unique<Recorder>()),
-      performance (std::make_unique<Performance> (getCallbackLock(), *widgets, messageQueue, *console))
+      performance (std::make_unique<Performance> (getCallbackLock(), *widgets, messageQueue, *console)),
+      watch (performance->getWatch())
 {
     constexpr auto numChannels = CsoundEngine::numOutputs;
     setPlayConfigDetails (numChannels, numChannels, defaultSampleRate, defaultBlockSize);
@@ -137,6 +138,9 @@ void OrvantaPluginAudioProcessor::timerCallback (int timerId)
         return;
     }
 
+    if (const auto hasStopped = hasStoppedResponding(); hasStopped != std::exchange (hasReportedStopping, hasStopped))
+        reportStopping (hasStopped);
+
     console->flushLog();
     const bool hasPrinted = console->takeHasPrinted();
 
@@ -205,6 +209,17 @@ bool OrvantaPluginAudioProcessor::compiledOk() const
 bool OrvantaPluginAudioProcessor::isPerforming() const
 {
     return performance->isPerforming();
+}
+
+void OrvantaPluginAudioProcessor::reportStopping (bool hasStopped)
+{
+    const auto text = hasStopped ? "Csound stopped responding: one k-cycle has run for more than "
+                                       + juce::String (CsoundWatch::patienceSeconds)
+                                       + " seconds, and there is no sound until it ends, which it may never do. "
+                                         "Closing the program ends it."
+                                 : juce::String ("Csound responds again.");
+    printToConsole ("\n" + text);
+    console->log (bytesOf (text));
 }
 
 int OrvantaPluginAudioProcessor::performEntireScore()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Host/ChannelValue.h"
+#include "Host/CsoundWatch.h"
 #include "Host/InstrumentPanel.h"
 #include "Host/InstrumentText.h"
 #include "Host/OrvantaMessageQueue.h"
@@ -77,6 +78,15 @@ public:
 
     /** Compiled, and neither at the end of its score nor stopped by an error. */
     bool isPerforming() const;
+
+    /** Whether Csound has been in one call of its performance for seconds, as some values make it for good. Until it
+        returns, which it may never do, a call that waits for the audio thread waits too, and so do the deletion of this
+        processor and the detaching of the device. The console says so when it happens.
+    */
+    bool hasStoppedResponding() const { return watch->hasStoppedResponding(); }
+
+    /** The same, to be asked from another thread while this processor is deleted. */
+    std::shared_ptr<const CsoundWatch> getCsoundWatch() const { return watch; }
 
     /** False if Csound plays through its own devices: call performEntireScore() then, and not processBlock(). */
     bool isHostDriven() const { return hostDriven; }
@@ -300,6 +310,7 @@ private:
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
     void setCsdFile (const juce::File& file);
+    void reportStopping (bool hasStopped);
     void compile (const juce::String& text, ChannelValues channels);
     ChannelValues getChannelsToKeep() const;
 
@@ -323,6 +334,7 @@ private:
     const std::unique_ptr<WidgetStore> widgets;
     const std::unique_ptr<Recorder> recorder;
     std::unique_ptr<Performance> performance;
+    const std::shared_ptr<const CsoundWatch> watch;
 
     // Message thread only
     InstrumentPanel* panel = nullptr;
@@ -330,6 +342,8 @@ private:
     std::vector<std::shared_ptr<XYPadAutomation>> xyAutomations;
     std::unique_ptr<TableGenerator> tableGenerator;
     juce::String fileTextBeforeEditing, textOfLastRebuild;
+
+    bool hasReportedStopping = false;
 
     /** What the constructor's compile put into the channels, until the first createGUI(). */
     std::optional<ChannelValues> initialChannels;

@@ -1,11 +1,15 @@
 #include "Platform/Process.h"
 
+#include <juce_events/juce_events.h>
+
 #include <dlfcn.h>
 #include <sys/prctl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <iostream>
 
 namespace orvanta::platform
 {
@@ -76,6 +80,79 @@ bool openInWebBrowser (const juce::File& page)
 void ignoreBrokenPipes()
 {
     std::signal (SIGPIPE, SIG_IGN);
+}
+
+void endProcessNow (const juce::String& lastWords, int status)
+{
+    std::cerr << lastWords << std::endl;
+    std::_Exit (status);
+}
+
+ProcessDeadline::ProcessDeadline (int milliseconds, std::function<bool()> isHopeless, juce::String lastWords,
+                                  int status)
+    : watcher (
+        [this, milliseconds, isHopeless = std::move (isHopeless), lastWords, status]
+        {
+            constexpr int pollMs = 50;
+            const auto end = juce::Time::getMillisecondCounterHiRes() + milliseconds;
+
+            while (! done.wait (pollMs))
+                if (juce::Time::getMillisecondCounterHiRes() > end || isHopeless())
+                    endProcessNow (lastWords, status);
+        })
+{
+}
+
+ProcessDeadline::~ProcessDeadline()
+{
+    done.signal();
+    watcher.join();
+}
+
+namespace
+{
+
+/** The signal handler may only write to a pipe, which a thread of its own reads. */
+int terminationPipe[2] = { -1, -1 };
+std::atomic<int> numTerminationRequests { 0 };
+
+} // namespace
+
+void onTerminationRequest (std::function<void()> request, int milliseconds, const juce::String& lastWords)
+{
+    if (terminationPipe[0] >= 0 || ::pipe (terminationPipe) != 0)
+        return;
+
+    std::thread (
+        [request = std::move (request), milliseconds, lastWords]
+        {
+            char byte = 0;
+
+            while (::read (terminationPipe[0], &byte, 1) < 0 && errno == EINTR)
+                continue;
+
+            const auto taken = std::make_shared<juce::WaitableEvent>();
+
+            juce::MessageManager::callAsync (
+                [request, taken]
+                {
+                    taken->signal();
+                    request();
+                });
+
+            if (! taken->wait (milliseconds))
+                endProcessNow (lastWords, EXIT_SUCCESS);
+        })
+        .detach();
+
+    std::signal (SIGTERM,
+                 [] (int)
+                 {
+                     if (numTerminationRequests++ > 0)
+                         std::_Exit (128 + SIGTERM);
+
+                     [[maybe_unused]] const auto written = ::write (terminationPipe[1], "t", 1);
+                 });
 }
 
 } // namespace orvanta::platform

@@ -4,6 +4,7 @@
 
 #include "Host/CsoundEngine.h"
 #include "Language/OrvantaUtils.h"
+#include "Platform/Process.h"
 #include "Plugin/OrvantaPluginAudioProcessorEditor.h"
 #include "Standalone/AudioSettings/OrvantaAudioDeviceSelectorComponent.h"
 
@@ -12,6 +13,11 @@ namespace orvanta
 
 void StandaloneFilterWindow::resetFilter (bool rebuild)
 {
+    // Neither a new processor nor a new compile can start while Csound holds the audio thread.
+    if (processor != nullptr && processor->hasStoppedResponding())
+        return (void) check (juce::Result::fail ("Csound stopped responding, so the instrument cannot start again. "
+                                                 "Save what you need to keep, and close the program."));
+
     // A save must leave the keyboard with the source editor.
     const bool hadFocus = hasKeyboard();
     lastSeenVersion = FileVersion::of (csdFile);
@@ -58,8 +64,25 @@ void StandaloneFilterWindow::createFilter()
     messageConsolePosition = editorConsolePosition = 0;
 }
 
-void StandaloneFilterWindow::deleteFilter()
+void StandaloneFilterWindow::deleteFilter (bool storingState)
 {
+    constexpr int patienceMs = 10000;
+    const auto saveSettings = [] { juce::ignoreUnused (appProperties->saveIfNeeded()); };
+
+    // What is stored must reach the disk before anything that may wait for good.
+    saveSettings();
+
+    const auto watch = processor != nullptr ? processor->getCsoundWatch() : nullptr;
+    const platform::ProcessDeadline deadline (
+        patienceMs, [watch] { return watch != nullptr && watch->hasStoppedResponding(); },
+        "Csound stopped responding, so the program ends without waiting for it.", EXIT_SUCCESS);
+
+    if (storingState)
+    {
+        storeFilterState();
+        saveSettings();
+    }
+
     devices.close();
     clearContentComponent();
     processor.reset();

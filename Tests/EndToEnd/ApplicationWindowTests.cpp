@@ -166,6 +166,77 @@ TEST_F (Program, CompilesOnceForEachStartAndEachOpen)
     EXPECT_EQ (app.quit(), 0);
 }
 
+/** Once its perform call never returns, the audio thread holds its locks for good, and whatever waits for it too. */
+TEST_F (Program, QuitsWithinSecondsWhenCsoundStopsResponding)
+{
+    const auto port = []
+    {
+        juce::DatagramSocket socket;
+        socket.bindToPort (0);
+        return juce::String (socket.getBoundPort());
+    }();
+
+    const Tone stalling {
+        .widgets = "oscserver channel(\"freq\", \"stall\"), socket(\"127.0.0.1\", " + port + ")",
+        .pitch = "chnget:k(\"freq\") > 0 ? chnget:k(\"freq\") : 440",
+        .instruments = "instr 2\nif chnget:k(\"stall\") > 0 then\nkCount = 0\nwhile kCount >= 0 do\nkCount += 1\nod\n"
+                       "endif\nendin\nschedule 2, 0, -1",
+    };
+
+    struct Road
+    {
+        const char* name;
+        juce::StringArray message;
+        bool ownDevice, bySignal;
+    };
+
+    const Road roads[] = {
+        { "a k-cycle that loops for good, and the close button", { "/stall", "f", "1" }, false, false },
+        { "a pitch too high for poscil, and the close button", { "/freq", "f", "3.4e38" }, false, false },
+        { "the same pitch, and SIGTERM", { "/freq", "f", "3.4e38" }, false, true },
+        { "the loop on Csound's own device, and the close button", { "/stall", "f", "1" }, true, false },
+    };
+
+    for (const auto& road : roads)
+    {
+        SCOPED_TRACE (road.name);
+        OrvantaUtils::setPreference (appProperties.get(), SettingKeys::useOrvantaIO, road.ownDevice ? 0 : 1);
+        const JackServer jack;
+        const auto devicePort = road.ownDevice ? "csound6:output1" : JackServer::programPort;
+
+        auto tone = stalling;
+        tone.options = road.ownDevice ? "-d -odac -+rtaudio=jack -r48000 -b512 -B2048" : tone.options;
+        const auto file = write (tone);
+
+        Application app;
+        app.open (file, "Tone");
+        jack.waitForPitch (440, devicePort);
+
+        auto command = juce::StringArray { "oscsend", "127.0.0.1", port };
+        command.addArray (road.message);
+        run (command);
+        app.waitForConsoleText ("Csound stopped responding");
+
+        const auto start = juce::Time::getMillisecondCounterHiRes();
+
+        if (road.bySignal)
+        {
+            EXPECT_EQ (app.terminate(), 0);
+        }
+        else
+        {
+            app.openSourceEditor().type ("; kept\n");
+            EXPECT_EQ (app.quit ({ "Yes" }), 0);
+            EXPECT_TRUE (file.loadFileAsString().startsWith ("; kept"));
+        }
+
+        EXPECT_LT (juce::Time::getMillisecondCounterHiRes() - start, 10000);
+        EXPECT_TRUE (app.getLog().contains ("Csound stopped responding"));
+    }
+
+    OrvantaUtils::setPreference (appProperties.get(), SettingKeys::useOrvantaIO, 1);
+}
+
 TEST_F (Program, CsoundCanDriveItsOwnDevice)
 {
     OrvantaUtils::setPreference (appProperties.get(), SettingKeys::useOrvantaIO, 0);
