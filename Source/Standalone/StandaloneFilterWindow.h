@@ -43,7 +43,7 @@ public:
     */
     ~StandaloneFilterWindow() override;
 
-    /** Another one after each rebuild, and null once the window has been closed. */
+    /** Another one after each rebuild. */
     OrvantaPluginAudioProcessor* getProcessor() const { return processor.get(); }
 
     /** The instrument that is playing; none until one has been opened. */

@@ -6,19 +6,26 @@
 #endif
 #endif
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 
 namespace
 {
 thread_local int numAllocations = 0, numNewAndDelete = 0;
+} // namespace
 
+// A sanitizer brings its own.
+#ifndef ORVANTA_SANITIZER_OWNS_HEAP
+namespace
+{
 void* allocate (size_t size, size_t alignment = 0)
 {
     ++numNewAndDelete;
-    const auto roundedUp = alignment == 0 ? size : (size + alignment - 1) / alignment * alignment;
+    const auto roundedUp = alignment == 0 ? 0 : std::max (size + alignment - 1, alignment) / alignment * alignment;
 
-    if (auto* block = alignment == 0 ? std::malloc (size + 1) : std::aligned_alloc (alignment, roundedUp + alignment))
+    if (auto* block =
+            alignment == 0 ? std::malloc (std::max<size_t> (size, 1)) : std::aligned_alloc (alignment, roundedUp))
         return block;
 
     throw std::bad_alloc();
@@ -49,6 +56,7 @@ void operator delete[] (void* block, size_t, std::align_val_t) noexcept { releas
 void operator delete (void* block, const std::nothrow_t&) noexcept { release (block); }
 void operator delete[] (void* block, const std::nothrow_t&) noexcept { release (block); }
 // clang-format on
+#endif
 
 // JUCE's containers call malloc() and realloc() themselves, so replacing operator new would miss them.
 #pragma GCC visibility push(default)
@@ -102,6 +110,15 @@ int orvanta::test::countAllocations (const std::function<void()>& function)
     const auto before = numAllocations;
     function();
     return numAllocations - before;
+}
+
+bool orvanta::test::countsNewAndDelete()
+{
+#ifdef ORVANTA_SANITIZER_OWNS_HEAP
+    return false;
+#else
+    return true;
+#endif
 }
 
 int orvanta::test::countNewAndDelete (const std::function<void()>& function)

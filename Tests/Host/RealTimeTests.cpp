@@ -101,6 +101,9 @@ TEST (RealTime, ProcessingAllocatesNothing)
 
 TEST (RealTime, TheDebuggerAllocatesNothingWhereCsoundRuns)
 {
+    if (! countsNewAndDelete())
+        GTEST_SKIP() << "The sanitizer keeps operator new and delete to itself.";
+
     const Rig rig ({ .orchestra = R"(instr 1
                                        Sname = "lead"
                                        kCount timeinstk
