@@ -62,7 +62,8 @@ bool AudioDevices::openDefaultDevices (int numInputs, int numOutputs)
 
 double AudioDevices::openForRate (int numInputs, int numOutputs)
 {
-    if (manager.getCurrentAudioDevice() == nullptr)
+    // One that failed is not tried again for the same processor.
+    if (! lastOpening)
         lastOpening = open (numInputs, numOutputs);
 
     auto* device = manager.getCurrentAudioDevice();
@@ -73,13 +74,14 @@ juce::Result AudioDevices::play (juce::AudioProcessor& processor)
 {
     openForRate (processor.getTotalNumInputChannels(), processor.getTotalNumOutputChannels());
     player.setProcessor (&processor);
-    return lastOpening;
+    return *lastOpening;
 }
 
 void AudioDevices::close()
 {
     player.setProcessor (nullptr);
     manager.closeAudioDevice();
+    lastOpening.reset();
 }
 
 void AudioDevices::storeSetup() const

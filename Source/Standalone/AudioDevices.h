@@ -17,11 +17,13 @@ public:
     /** Opens the stored device, or the default one if none is stored. A failure's text says why there is none. */
     juce::Result open (int numInputs, int numOutputs);
 
-    /** Opens the device, unless it is open, for a processor that is yet to be made; 0 if none opens. */
+    /** Opens the device, unless that was tried since close(), for a processor that is yet to be made; 0 if none
+        opens.
+    */
     double openForRate (int numInputs, int numOutputs);
 
-    /** Opens the device for the processor, unless it is open, and plays the processor on it and on any that is chosen
-        later, until close().
+    /** Opens the device for the processor as openForRate() does, and plays the processor on it and on any that is
+        chosen later, until close().
     */
     [[nodiscard]] juce::Result play (juce::AudioProcessor& processor);
 
@@ -38,7 +40,7 @@ private:
     bool openDefaultDevices (int numInputs, int numOutputs);
 
     bool hasReadSetup = false;
-    juce::Result lastOpening = juce::Result::ok();
+    std::optional<juce::Result> lastOpening;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AudioDevices)
 };
