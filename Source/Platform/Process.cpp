@@ -112,36 +112,44 @@ ProcessDeadline::~ProcessDeadline()
 namespace
 {
 
-/** The signal handler may only write to a pipe, which a thread of its own reads. */
-int terminationPipe[2] = { -1, -1 };
+/** The signal handler may only write to pipes: one that the message loop watches, and one for a thread that checks
+    that the message loop takes the request up.
+*/
+int requestPipe[2] = { -1, -1 }, watchPipe[2] = { -1, -1 };
 std::atomic<int> numTerminationRequests { 0 };
+std::atomic<bool> hasTakenRequest { false };
 
 } // namespace
 
 void onTerminationRequest (std::function<void()> request, int milliseconds, const juce::String& lastWords)
 {
-    if (terminationPipe[0] >= 0 || ::pipe (terminationPipe) != 0)
+    if (requestPipe[0] >= 0 || ::pipe (requestPipe) != 0 || ::pipe (watchPipe) != 0)
         return;
 
+    // As the window manager's close button comes, so that a question that it asks runs as it does then.
+    juce::LinuxEventLoop::registerFdCallback (requestPipe[0],
+                                              [request = std::move (request)] (int fd)
+                                              {
+                                                  char byte = 0;
+                                                  [[maybe_unused]] const auto numRead = ::read (fd, &byte, 1);
+
+                                                  if (! hasTakenRequest.exchange (true))
+                                                      request();
+                                              });
+
     std::thread (
-        [request = std::move (request), milliseconds, lastWords]
+        [milliseconds, lastWords]
         {
             char byte = 0;
 
-            while (::read (terminationPipe[0], &byte, 1) < 0 && errno == EINTR)
+            while (::read (watchPipe[0], &byte, 1) < 0 && errno == EINTR)
                 continue;
 
-            const auto taken = std::make_shared<juce::WaitableEvent>();
-
-            juce::MessageManager::callAsync (
-                [request, taken]
-                {
-                    taken->signal();
-                    request();
-                });
-
-            if (! taken->wait (milliseconds))
-                endProcessNow (lastWords, EXIT_SUCCESS);
+            for (const auto end = juce::Time::getMillisecondCounterHiRes() + milliseconds; ! hasTakenRequest;)
+                if (juce::Time::getMillisecondCounterHiRes() > end)
+                    endProcessNow (lastWords, EXIT_SUCCESS);
+                else
+                    juce::Thread::sleep (10);
         })
         .detach();
 
@@ -151,7 +159,8 @@ void onTerminationRequest (std::function<void()> request, int milliseconds, cons
                      if (numTerminationRequests++ > 0)
                          std::_Exit (128 + SIGTERM);
 
-                     [[maybe_unused]] const auto written = ::write (terminationPipe[1], "t", 1);
+                     [[maybe_unused]] const auto toLoop = ::write (requestPipe[1], "t", 1);
+                     [[maybe_unused]] const auto toWatch = ::write (watchPipe[1], "t", 1);
                  });
 }
 

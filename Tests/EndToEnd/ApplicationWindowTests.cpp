@@ -166,6 +166,19 @@ TEST_F (Program, CompilesOnceForEachStartAndEachOpen)
     EXPECT_EQ (app.quit(), 0);
 }
 
+TEST_F (Program, SigtermAsksAboutUnsavedTextAndKeepsTheStateAsAQuitOfTheSystem)
+{
+    const JackServer jack;
+    const auto file = write ({});
+    Application app;
+    app.open (file, "Tone");
+    app.openSourceEditor().type ("; unsaved\n");
+
+    EXPECT_EQ (app.terminate ({ "Yes" }), 0);
+    EXPECT_TRUE (file.loadFileAsString().startsWith ("; unsaved"));
+    EXPECT_TRUE (appProperties->getUserSettings()->containsKey (SettingKeys::filterState));
+}
+
 /** Once its perform call never returns, the audio thread holds its locks for good, and whatever waits for it too. */
 TEST_F (Program, QuitsWithinSecondsWhenCsoundStopsResponding)
 {
@@ -216,6 +229,7 @@ TEST_F (Program, QuitsWithinSecondsWhenCsoundStopsResponding)
         command.addArray (road.message);
         run (command);
         app.waitForConsoleText ("Csound stopped responding");
+        Window ("Csound output console").takePicture ("stopped-responding");
 
         const auto start = juce::Time::getMillisecondCounterHiRes();
 
