@@ -75,15 +75,16 @@ private:
     std::atomic<double> soundStart { 0 };
 };
 
-/** A sine behind a panel of 16 knobs and a keyboard. */
-juce::File writeInstrument (const TempFolder& folder, const juce::String& pitch)
+/** A sine behind a panel of 16 knobs and a keyboard, at 44.1 kHz on JACK's 48 kHz. */
+juce::File writeInstrument (const TempFolder& folder, const juce::String& pitch, const juce::String& header = {})
 {
     juce::String widgets = "keyboard bounds(10, 120, 380, 70)";
 
     for (int i = 0; i < 16; ++i)
         widgets << "\nrslider bounds(" << i % 8 * 50 << ", " << i / 8 * 55 << ", 50, 50), channel(\"knob" << i << "\")";
 
-    return folder.write ("tone.csd", Tone { .widgets = widgets, .pitch = pitch }.toText());
+    auto text = Tone { .widgets = widgets, .pitch = pitch }.toText();
+    return folder.write ("tone.csd", text.replace ("<CsInstruments>\n", "<CsInstruments>\n" + header + "\n"));
 }
 
 juce::File getProcessFolder (const Application& app)
@@ -114,13 +115,15 @@ void countMemory (benchmark::State& state, const Application& app)
     state.counters["shared_with_JACK_and_X_MB"] = getMegabytes ("RssShmem:");
 }
 
-/** The aim is 500 ms. */
+/** With a light header (0), and with one whose init fills a table of 2^22 points (1). The aim is 500 ms, and for
+    the heavy one 500 ms more than its init takes in the csound command.
+*/
 void StartToFirstSound (benchmark::State& state)
 {
     const JackServer jack;
     const Listener listener;
     const TempFolder folder;
-    const auto file = writeInstrument (folder, "440");
+    const auto file = writeInstrument (folder, "440", state.range (0) == 0 ? "" : "giLarge ftgen 0, 0, 2^22, 10, 1");
 
     for (auto _ : state)
     {
@@ -202,7 +205,7 @@ void OptionsMenu (benchmark::State& state)
     }
 }
 
-BENCHMARK (StartToFirstSound)->UseManualTime()->Iterations (5)->Unit (benchmark::kMillisecond);
+BENCHMARK (StartToFirstSound)->Arg (0)->Arg (1)->UseManualTime()->Iterations (5)->Unit (benchmark::kMillisecond);
 BENCHMARK (SaveToSound)->UseManualTime()->Iterations (10)->Unit (benchmark::kMillisecond);
 BENCHMARK (IdleWindow)->Iterations (4)->Unit (benchmark::kSecond);
 BENCHMARK (OptionsMenu)->Arg (0)->Arg (1)->UseManualTime()->Iterations (10)->Unit (benchmark::kMillisecond);

@@ -207,7 +207,9 @@ int Performance::render (juce::AudioBuffer<float>& buffer, int numInputs)
 
 void Performance::perform()
 {
+    watch->enter();
     engine->perform();
+    watch->leave();
 
     if (! engine->isPerforming())
     {

@@ -83,9 +83,7 @@ StandaloneFilterWindow::~StandaloneFilterWindow()
     OrvantaUtils::setPreference (appProperties.get(), SettingKeys::windowX, getX());
     OrvantaUtils::setPreference (appProperties.get(), SettingKeys::windowY, getY());
     devices.storeSetup();
-    storeFilterState();
-
-    deleteFilter();
+    deleteFilter (keepsFilterState);
     setLookAndFeel (nullptr);
 }
 
