@@ -39,7 +39,8 @@ TEST_F (Panel, PlacesWidgetsOnThePanelAndInPlants)
                  rslider bounds(390, 10, 60, 80)
              }
              rslider bounds(0, 200, 60, 80)
-             image popup(2))");
+             image popup(2)
+             label	bounds(10, 220, 80, 20),	text("A"))");
 
     EXPECT_FALSE (layout<OrvantaLabel> (2).isVisible());
     EXPECT_EQ (panel->getBounds(), Area (400, 300));
@@ -52,6 +53,7 @@ TEST_F (Panel, PlacesWidgetsOnThePanelAndInPlants)
     EXPECT_EQ (panel->comps[0]->getBounds(), Area (390, 10, 60, 60));
     EXPECT_EQ (panel->comps[1]->getBounds(), Area (0, 200, 60, 80));
     EXPECT_EQ (layout<OrvantaImage> (5).getParentComponent(), nullptr);
+    EXPECT_EQ (layout<OrvantaLabel> (6).getBounds(), Area (10, 220, 80, 20));
 
     chnset ("id", "colour(red)");
     EXPECT_EQ (nested.getBounds(), Area (100, 50, 50, 50));
