@@ -14,16 +14,18 @@ juce::String attributeFor (const OrvantaGUIClass& descriptor)
     return platform::encodeXmlName (descriptor.getStringProp (OrvantaIDs::channel));
 }
 
-void restoreParametersFromPresets (const juce::XmlElement& values, OrvantaPluginAudioProcessor& instrument)
+bool restoreParametersFromPresets (const juce::XmlElement& values, OrvantaPluginAudioProcessor& instrument)
 {
     const auto instrumentName = instrument.getCsdFile().getFileNameWithoutExtension();
 
     if (! platform::decodeXmlName (values.getTagName()).equalsIgnoreCase (instrumentName))
-        return;
+        return true;
 
     for (int i = 0; i < instrument.getNumParameters(); ++i)
         if (const auto descriptor = instrument.getInteractiveDescriptor (i); ! isSnapshotWidget (descriptor))
             instrument.setParameterNotifyingHost (i, (float) values.getDoubleAttribute (attributeFor (descriptor)));
+
+    return true;
 }
 
 } // namespace
@@ -38,14 +40,14 @@ juce::XmlElement capture (OrvantaPluginAudioProcessor& instrument)
     return values;
 }
 
-void load (OrvantaPluginAudioProcessor& instrument, int comboBoxIndex, int item)
+bool load (OrvantaPluginAudioProcessor& instrument, int comboBoxIndex, int item)
 {
     const auto names = instrument.getComboBoxItems (comboBoxIndex);
     const auto folder = getListedFolder (instrument.getInteractiveDescriptor (comboBoxIndex),
                                          instrument.getCsdFile().getParentDirectory());
 
     if (item < 1 || item > names.size())
-        return;
+        return true;
 
     const auto file = folder.getChildFile ("./" + names[item - 1] + extension);
     juce::String text, error;
@@ -57,6 +59,7 @@ void load (OrvantaPluginAudioProcessor& instrument, int comboBoxIndex, int item)
 
     instrument.printToConsole ("The snapshot " + file.getFullPathName()
                                + " was not loaded: " + (result.failed() ? result.getErrorMessage() : error));
+    return false;
 }
 
 std::optional<juce::File> findFreeFile (const juce::File& folder, const juce::String& instrumentName)

@@ -215,6 +215,42 @@ TEST_F (Panel, ASnapshotRestoresWhatWasSaved)
     EXPECT_EQ (sliderValue (1), 440.0);
 }
 
+TEST_F (Panel, ARefusedSnapshotLeavesTheBoxOnWhatStands)
+{
+    folder.write ("My Synth_0.snaps", R"(<my_x0020_synth gain="3"/>)");
+    folder.write ("My Synth_1.snaps", R"(<my_x0020_synth gain="9)");
+    folder.write ("My Synth_2.snaps", R"(<my_x0020_synth gain="5"/>)");
+    open (R"(hslider channel("gain"), range(0, 10, 1)
+             combobox channel("preset"), populate("*.snaps"))");
+    ASSERT_TRUE (hears ("gain", 3));
+
+    // Chosen after the first, again after another, and by the instrument.
+    const auto choose = [this] (int id) { combo (1).setSelectedId (id, juce::sendNotificationSync); };
+    const std::function<void()> refusals[] = { [&] { choose (2); }, [&] { choose (3), choose (2); },
+                                               [&] { chnset ("preset", 2); } };
+    const char* standing[] = { "My Synth_0", "My Synth_2", "My Synth_2" };
+
+    for (int i = 0; i < 3; ++i)
+    {
+        refusals[i]();
+        settle();
+        EXPECT_EQ (combo (1).getText(), standing[i]) << i;
+        EXPECT_EQ (sliderValue (0), i == 0 ? 3.0 : 5.0) << i;
+
+        // The instrument's own choice stays in its channel.
+        EXPECT_TRUE (i == 2 || hears ("preset", i == 0 ? 1 : 3)) << i;
+    }
+
+    EXPECT_TRUE (instrument->getCsoundOutput().contains ("My Synth_1.snaps was not loaded"));
+
+    // Refused as the panel's first choice, no snapshot stands.
+    folder.write ("My Synth_0.snaps", "<my_x0020_synth gain=");
+    open (R"(hslider channel("gain"), range(0, 10, 1)
+             combobox channel("preset"), populate("*.snaps"))");
+    EXPECT_EQ (combo (1).getText(), "");
+    EXPECT_EQ (sliderValue (0), 1.0);
+}
+
 TEST_F (Panel, OpeningAPluginsPanelChangesNoParameter)
 {
     folder.write ("My Synth_0.snaps", R"(<My_x0020_Synth gain="9"/>)");
