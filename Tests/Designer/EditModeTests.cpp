@@ -2,6 +2,7 @@
 #include "Designer/InsertMenu.h"
 #include "Designer/Properties/OrvantaCallOutBox.h"
 #include "Support/Testing.h"
+#include "Widgets/OrvantaButton.h"
 
 namespace orvanta::test
 {
@@ -78,6 +79,11 @@ TEST_F (Designing, EveryItemOfTheInsertMenuAddsItsLineAtThePointer)
 
     EXPECT_EQ (overlay().getPickedLines(), LineNumbers { 19 });
     EXPECT_TRUE (text.contains ("xypad bounds(120, 45, 200, 200), channel(\"xchan3\", \"ychan3\")"));
+
+    // A new button says what its value is.
+    auto& button = interactive<OrvantaButton> (0);
+    EXPECT_EQ (instrument->getParameter (0), 1.0f);
+    EXPECT_EQ (button.button.getButtonText(), "on");
 }
 
 TEST_F (Designing, TypingThatShiftsTheLinesRebuildsInsteadOfRewriting)

@@ -1,3 +1,4 @@
+#include "LookAndFeel/Palette.h"
 #include "Plugin/OrvantaGenericAudioProcessorEditor.h"
 #include "Plugin/PanelRig.h"
 #include "Support/Testing.h"
@@ -10,6 +11,9 @@
 #include "Widgets/OrvantaNumberBox.h"
 #include "Widgets/OrvantaSlider.h"
 #include "Widgets/OrvantaTextbox.h"
+#include "Widgets/Table/OrvantaTable.h"
+
+#include <juce_audio_utils/juce_audio_utils.h>
 
 namespace orvanta
 {
@@ -57,6 +61,37 @@ TEST_F (Panel, PlacesWidgetsOnThePanelAndInPlants)
 
     chnset ("id", "colour(red)");
     EXPECT_EQ (nested.getBounds(), Area (100, 50, 50, 50));
+}
+
+TEST_F (Panel, AKeyboardShowsItsLowestKeyWholeBesideTheScrollArrow)
+{
+    for (const auto lowest : { 24, 36, 48, 60, 61, 65 })
+    {
+        open ("keyboard bounds(0, 0, 300, 80), value(" + juce::String (lowest) + ")");
+        auto& keyboard = layout<juce::MidiKeyboardComponent> (1);
+        const auto arrowWidth = (float) keyboard.getScrollButtonWidth();
+
+        // The key asked for, or the white key below a black one, is the first that the arrow leaves whole.
+        auto white = lowest;
+
+        while (juce::MidiMessage::isMidiNoteBlack (white))
+            --white;
+
+        EXPECT_GE (keyboard.getKeyStartPosition (white), arrowWidth) << lowest;
+        EXPECT_LT (keyboard.getKeyStartPosition (white), arrowWidth + keyboard.getKeyWidth()) << lowest;
+    }
+
+    open ("keyboard bounds(0, 0, 300, 80), value(0)");
+    EXPECT_EQ (layout<juce::MidiKeyboardComponent> (1).getLowestVisibleKey(), 0);
+}
+
+TEST_F (Panel, ATablesViewsLeaveItsCaptionWhole)
+{
+    open (R"(table bounds(0, 0, 200, 100), caption("Pgjy"))");
+    auto& table = layout<OrvantaTable> (1);
+
+    ASSERT_TRUE (table.hasCaption());
+    EXPECT_GE ((float) table.tableManager.getY(), 5 + fonts::title().getHeight());
 }
 
 TEST_F (Panel, ValuesFromTheInstrumentMoveTheWidgets)
