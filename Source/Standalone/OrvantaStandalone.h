@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/SidewaysWheel.h"
 #include "Standalone/StandaloneFilterWindow.h"
 
 namespace orvanta
@@ -17,6 +18,7 @@ public:
     void shutdown() override;
 
 private:
+    std::unique_ptr<platform::SidewaysWheel> sidewaysWheel;
     std::unique_ptr<StandaloneFilterWindow> mainWindow;
 };
 

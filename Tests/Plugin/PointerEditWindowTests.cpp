@@ -1,3 +1,4 @@
+#include "Platform/SidewaysWheel.h"
 #include "Plugin/SoundFiles.h"
 #include "Plugin/TableRig.h"
 #include "Support/Testing.h"
@@ -77,6 +78,24 @@ TEST_F (PointerEdits, TheWheelWithShiftMovesThroughAZoomedSoundOfAnyLength)
         ASSERT_TRUE (test::waitUntil ([&] { return view.getVisibleRange() != start; })) << length;
         EXPECT_GT (view.getVisibleRange().getStart(), start.getStart()) << length;
         EXPECT_EQ (view.getVisibleRange().getLength(), start.getLength()) << length;
+    }
+}
+
+TEST_F (PointerEdits, ASidewaysWheelMovesAZoomedSoundItsWay)
+{
+    const platform::SidewaysWheel sidewaysWheel;
+    open ("soundfiler bounds(0, 0, 500, 150), zoom(0.5)");
+    showInWindow();
+    auto& view = layout<OrvantaSoundfiler> (1).soundfiler;
+    view.setWaveform (juce::AudioBuffer<float> (1, 1000));
+
+    // X's button 7 turns to the right, 6 to the left.
+    for (const auto& [button, movesOn] : { std::pair ("7", true), { "7", true }, { "6", false } })
+    {
+        const auto start = view.getVisibleRange().getStart();
+        test::pointAt (view, { 250, 50 }, { "click", button });
+        ASSERT_TRUE (test::waitUntil ([&] { return view.getVisibleRange().getStart() != start; })) << button;
+        EXPECT_EQ (view.getVisibleRange().getStart() > start, movesOn) << button;
     }
 }
 

@@ -144,7 +144,7 @@ void Soundfiler::mouseWheelMove (const juce::MouseEvent& event, const juce::Mous
 {
     constexpr double turnsPerPage = 10;
 
-    // JUCE hears no sideways turns on X11, and there the wheel with Shift is the usual way to move sideways.
+    // A sideways turn, or the wheel with Shift, which is the usual way to move sideways on Linux.
     const auto sideways = wheel.deltaX != 0 ? wheel.deltaX : event.mods.isShiftDown() ? wheel.deltaY : 0.0f;
 
     if (sideways != 0)
