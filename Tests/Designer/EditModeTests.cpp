@@ -128,6 +128,24 @@ TEST_F (Designing, TheDialogEditsTheCurrentLineWhileThereIsOne)
     EXPECT_EQ (getGui(), "label");
 }
 
+TEST_F (Designing, AValueEditWritesItsRangeAsPeopleWriteNumbers)
+{
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        { "rslider bounds(10, 10, 50, 50), range(0, 10, 5)", "2.5",
+          "rslider bounds(10, 10, 50, 50), range(0, 10, 2.5)" },
+        { "rslider bounds(10, 10, 50, 50), range(0, 1, 0)", "0.001",
+          "rslider bounds(10, 10, 50, 50), range(0, 1, 0.001)" },
+    };
+
+    for (const auto& [line, typed, expected] : cases)
+    {
+        edit (line);
+        click (2);
+        enter ("value", typed);
+        EXPECT_EQ (getGui(), expected);
+    }
+}
+
 TEST_F (Designing, TheModeOutlastsThePanelButNeverReachesAPlugin)
 {
     edit ("label");
