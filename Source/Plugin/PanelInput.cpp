@@ -88,6 +88,9 @@ void OrvantaPluginAudioProcessorEditor::comboBoxChanged (juce::ComboBox* box)
     const auto& widget = *box->getParentComponent();
     const auto descriptor = findDescriptor (widget);
 
+    // A plugin's panel shows at first the snapshot that its instrument had, and has applied none itself.
+    const auto shownBefore = box->getProperties()[notedState].toString().getIntValue();
+
     if (! noteState (*box) || ! descriptor)
         return;
 
@@ -96,7 +99,8 @@ void OrvantaPluginAudioProcessorEditor::comboBoxChanged (juce::ComboBox* box)
         // A refused snapshot changes nothing: the box goes on naming the one whose values stand, if any.
         if (! snapshot::load (instrument, getIndexOf (widget), box->getSelectedId()))
         {
-            box->setSelectedId (box->getProperties()[appliedSnapshot], juce::dontSendNotification);
+            box->setSelectedId (box->getProperties().getWithDefault (appliedSnapshot, shownBefore),
+                                juce::dontSendNotification);
             noteState (*box);
             return;
         }

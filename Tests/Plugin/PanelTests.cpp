@@ -278,6 +278,14 @@ TEST_F (Panel, ARefusedSnapshotLeavesTheBoxOnWhatStands)
 
     EXPECT_TRUE (instrument->getCsoundOutput().contains ("My Synth_1.snaps was not loaded"));
 
+    // A plugin's panel begins on the snapshot that its instrument had.
+    open (R"(hslider channel("gain"), range(0, 10, 1)
+             combobox channel("preset"), populate("*.snaps"), value(3))",
+          {}, {}, Role::guest);
+    EXPECT_EQ (combo (1).getText(), "My Synth_2");
+    combo (1).setSelectedId (2, juce::sendNotificationSync);
+    EXPECT_EQ (combo (1).getText(), "My Synth_2");
+
     // Refused as the panel's first choice, no snapshot stands.
     folder.write ("My Synth_0.snaps", "<my_x0020_synth gain=");
     open (R"(hslider channel("gain"), range(0, 10, 1)
