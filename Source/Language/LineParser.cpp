@@ -60,6 +60,7 @@ juce::String OrvantaGUIClass::withTabsAsBlanks (const juce::String& line)
         return line;
 
     juce::String result;
+    result.preallocateBytes (line.getNumBytesAsUTF8());
     bool inQuotes = false;
 
     for (auto c = line.getCharPointer(); ! c.isEmpty(); ++c)

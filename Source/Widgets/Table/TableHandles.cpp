@@ -36,7 +36,7 @@ void Table::createHandlesFromTable (int segments)
     for (int segment = 1; segment < segments; ++segment)
     {
         const auto index = (int) (segment * size / segments);
-        const auto x = juce::roundToInt (convertIndexToPixel (index)) - (hasCells() ? 0 : width / 2);
+        const auto x = (int) convertIndexToPixel (index) - (hasCells() ? 0 : width / 2);
         add (x, index, index, width, style.fixedHandles);
     }
 
