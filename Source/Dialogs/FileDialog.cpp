@@ -1,4 +1,4 @@
-#include "Language/FileDialog.h"
+#include "Dialogs/FileDialog.h"
 
 namespace orvanta
 {
