@@ -119,30 +119,35 @@ TEST_F (Reach, APopUpPlantClosesWithItsButtonThoughNothingInItTakesTheKeyboard)
     EXPECT_EQ (app.quit(), 0);
 }
 
-TEST_F (Reach, ABreakpointStopsANamedInstrument)
+TEST_F (Reach, ABreakpointStopsANamedInstrumentWhateverCommentFollowsItsName)
 {
     set (SettingKeys::showEditorConsole, 1);
-
     const JackServer jack;
-    Application app;
-    const auto tone = write ({ .pitch = "0",
-                               .instruments = "instr Sweep\nkSweep = 7\naOut poscil 0dbfs / 2, 440\nouts aOut, aOut\n"
-                                              "endin\nschedule \"Sweep\", 0, -1" });
-    app.open (tone, "Tone");
-    jack.waitForPitch (440);
 
-    const auto editor = app.openSourceEditor();
-    const auto sweepBody = juce::String::repeatedString ("Down ", Tone::pitchLine + 5);
-    editor.press ("ctrl+Home " + sweepBody + "ctrl+b");
-    jack.waitForPitch (0);
+    for (const auto* comment : { "// the sweep", "/* the sweep */" })
+    {
+        SCOPED_TRACE (comment);
+        Application app;
+        const auto tone = write ({ .pitch = "0",
+                                   .instruments = "instr Sweep " + juce::String (comment)
+                                                  + "\nkSweep = 7\naOut poscil 0dbfs / 2, 440\nouts aOut, aOut\n"
+                                                    "endin\nschedule \"Sweep\", 0, -1" });
+        app.open (tone, "Tone");
+        jack.waitForPitch (440);
 
-    const auto corner = editor.getBounds().withZeroOrigin().getBottomRight();
-    EXPECT_THAT (editor.click (corner.translated (-100, -50)).copyText().toStdString(),
-                 testing::ContainsRegex ("kSweep.*7"));
+        const auto editor = app.openSourceEditor();
+        const auto sweepBody = juce::String::repeatedString ("Down ", Tone::pitchLine + 5);
+        editor.press ("ctrl+Home " + sweepBody + "ctrl+b");
+        jack.waitForPitch (0);
 
-    editor.click (editor.getBounds().getCentre()).press ("ctrl+Home " + sweepBody + "ctrl+shift+b");
-    jack.waitForPitch (440);
-    EXPECT_EQ (app.quit(), 0);
+        const auto corner = editor.getBounds().withZeroOrigin().getBottomRight();
+        EXPECT_THAT (editor.click (corner.translated (-100, -50)).copyText().toStdString(),
+                     testing::ContainsRegex ("kSweep.*7"));
+
+        editor.click (editor.getBounds().getCentre()).press ("ctrl+Home " + sweepBody + "ctrl+shift+b");
+        jack.waitForPitch (440);
+        EXPECT_EQ (app.quit(), 0);
+    }
 }
 
 } // namespace orvanta::test
