@@ -68,6 +68,42 @@ TEST_F (Reach, TheOptionsMenuOpensAtOnceWithTheExamplesFolderAtTheRoot)
     EXPECT_EQ (app.quit(), 0);
 }
 
+TEST_F (Reach, TheExamplesMenuShowsWhatItsFolderHoldsEachTimeItOpens)
+{
+    const auto examples = folder["examples"];
+    folder.write ("examples/Pads/warm.csd", Tone { .caption = "Warm" }.toText());
+    Application app;
+
+    app.chooseOption ({ "Preferences", "Set Examples Directory" });
+    Window ("Please select your Examples directory...")
+        .waitUntilActive()
+        .type (examples.getFullPathName())
+        .pressToClose ("Return");
+
+    // Examples, its first folder, that folder's first instrument.
+    const auto openFirstExample = [&] (const juce::String& caption, const juce::String& answer = {})
+    {
+        openOptions (app);
+        Application::chooseFromMenu ({ placeFromBottom ("Examples"), 0, 0 });
+
+        if (answer.isNotEmpty())
+            Application::answer (answer);
+
+        app.window.title = caption;
+        app.window.waitUntilOpen();
+    };
+
+    openFirstExample ("Warm");
+
+    folder.write ("examples/Pads/bright.csd", Tone { .caption = "Bright" }.toText());
+    openFirstExample ("Bright");
+
+    // The text of the file that has gone is kept, unless the user declines.
+    ASSERT_TRUE (folder["examples/Pads/bright.csd"].deleteFile());
+    openFirstExample ("Warm", "No");
+    EXPECT_EQ (app.quit(), 0);
+}
+
 TEST_F (Reach, TheOptionsMenuOpensWhileTheWindowDancesAndAStoredPlaceIsBroughtOnScreen)
 {
     {
