@@ -169,6 +169,7 @@ public:
             {
                 // Before the dialog asks about replacing it.
                 if (field != nullptr && kind == Kind::saveFile && extension.isNotEmpty()
+                    && field->getText().isNotEmpty()
                     && browser.getRoot().getChildFile (field->getText()).getFileExtension().isEmpty())
                     field->setText (field->getText() + extension, false);
 
