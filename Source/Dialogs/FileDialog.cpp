@@ -133,7 +133,7 @@ public:
 /** JUCE's own dialog, which leaves the keyboard nowhere, keeps Escape in its name field, and takes a path with Return
     only as far as its folder.
 */
-class FileDialog::Box : private juce::KeyListener, private juce::FocusChangeListener
+class FileDialog::Box : private juce::KeyListener, private juce::ComponentListener
 {
 public:
     Box (Kind dialogKind, const juce::String& title, const juce::File& start, const juce::String& pattern,
@@ -176,18 +176,18 @@ public:
                 takeFile();
             };
 
-        // Escape cancels wherever the keyboard is, also in a field that appears later.
+        // Escape cancels wherever the keyboard is, also in a field that appears later, as the path box's.
         listenToKeys (window);
-        juce::Desktop::getInstance().addFocusChangeListener (this);
     }
 
     ~Box() override
     {
-        juce::Desktop::getInstance().removeFocusChangeListener (this);
-
         for (auto& component : listened)
             if (component != nullptr)
+            {
                 component->removeKeyListener (this);
+                component->removeComponentListener (this);
+            }
     }
 
     void open (juce::ModalComponentManager::Callback* onClosed) { window.enterModalState (true, onClosed, false); }
@@ -282,6 +282,7 @@ private:
         if (! listened.contains (&component))
         {
             component.addKeyListener (this);
+            component.addComponentListener (this);
             listened.add (&component);
         }
 
@@ -289,11 +290,7 @@ private:
             listenToKeys (*child);
     }
 
-    void globalFocusChanged (juce::Component* focused) override
-    {
-        if (focused != nullptr && window.isParentOf (focused))
-            listenToKeys (*focused);
-    }
+    void componentChildrenChanged (juce::Component& component) override { listenToKeys (component); }
 
     bool keyPressed (const juce::KeyPress& key, juce::Component*) override
     {

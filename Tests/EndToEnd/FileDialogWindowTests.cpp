@@ -70,6 +70,13 @@ TEST_F (FileDialogs, EscapeCancelsEveryKindOfDialogWhereverTheKeyboardIs)
         dialog.pressToClose ("Escape");
     }
 
+    // In the path box, whose field is made by the click.
+    const Window dialog (openings[0].title);
+    openings[0].open (app, editor);
+    constexpr juce::Point pathBox (260, 61);
+    dialog.waitUntilActive().click (pathBox).type ("/tm");
+    dialog.pressToClose ("Escape");
+
     EXPECT_EQ (app.quit(), 0);
     EXPECT_EQ (readSetting (SettingKeys::examplesDir), examplesFolder) << "nothing chosen";
 }
