@@ -73,6 +73,27 @@ TEST_F (Program, PlaysASliderAndTheKeyboardAndMutes)
     EXPECT_EQ (app.quit(), 0);
 }
 
+TEST_F (Program, RecordingTheGlassWhilePlayingNoKeyOffersNothingToSave)
+{
+    const JackServer jack;
+    const auto glass = folder["Glass.csd"];
+    ASSERT_TRUE (getSourceFolder().getChildFile ("Examples/Synths/Glass.csd").copyFileTo (glass));
+    Application app (glass, "Glass");
+
+    const auto recordButton = app.onPanel ({ 78, 100 }); // within the plant at 10, 10
+    app.window.click (recordButton);
+    juce::Thread::sleep (1200);
+    app.window.takePicture ("glass-recording");
+    app.window.click (recordButton);
+
+    // Only the message, and no Save dialog after it.
+    Application::answer ("Ok");
+    juce::Thread::sleep (500);
+    EXPECT_FALSE (Window ("Save").isOpen());
+    EXPECT_FALSE (folder["OrvantaTemp.wav"].exists());
+    EXPECT_EQ (app.quit(), 0);
+}
+
 TEST_F (Program, SavingChangesTheSoundAndRecoversFromASyntaxError)
 {
     const JackServer jack;

@@ -104,7 +104,7 @@ TEST (ProcessorThreads, AValueSetDuringAnExchangeSurvives)
     juce::String gui = "form guirefresh(2)\n";
 
     for (int i = 0; i < 500; ++i)
-        gui << "rslider channel(\"c" << i << "\")\n";
+        gui << "rslider channel(\"c" << i << "\"), range(0, 20000, 0)\n";
 
     const Rig rig ({ .gui = gui });
     const AudioThread audio (rig);
