@@ -169,7 +169,8 @@ TEST_F (FileDialogs, ARecordingSavedUnderANameThatExistsAsksBeforeReplacingIt)
     // Kept until the question is answered.
     const Window question ("File already exists");
     record();
-    question.waitUntilActive().pressToClose ("Escape");
+    question.waitUntilActive().takePicture ("recording-replace-question");
+    question.pressToClose ("Escape");
     EXPECT_EQ (take.loadFileAsString(), "an older take");
     Window ("Save").press ("Return");
     Application::answer ("Ok", question.title);
