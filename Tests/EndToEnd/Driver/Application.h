@@ -68,12 +68,17 @@ public:
     /** Closes the main window, gives the answers to any questions, and returns the exit status. */
     int quit (const juce::StringArray& answers = {});
 
+    /** The same, but asks with SIGTERM, as the system does. */
+    int terminate (const juce::StringArray& answers = {});
+
     /** What the program has written to its standard output and error. */
     juce::String getLog() const { return folder["log"].loadFileAsString(); }
 
     int getPid() const { return process->getPid(); }
 
 private:
+    int waitForExit (const juce::StringArray& answers);
+
     const bool isPlayer;
     TempFolder folder;
     juce::File instrumentFile;
