@@ -103,6 +103,20 @@ double getCpuSeconds (const Application& app)
     return nanoseconds / 1e9;
 }
 
+/** How often JUCE's timer thread has been woken. */
+double countTimerWakes (const Application& app)
+{
+    for (const auto& thread :
+         getProcessFolder (app).getChildFile ("task").findChildFiles (juce::File::findDirectories, false))
+        if (run ({ "cat", thread.getChildFile ("comm").getFullPathName() }).trim() == "JUCE Timer")
+            return run ({ "cat", thread.getChildFile ("status").getFullPathName() })
+                .fromFirstOccurrenceOf ("voluntary_ctxt_switches:", false, false)
+                .trim()
+                .getDoubleValue();
+
+    return 0;
+}
+
 /** Every client of a JACK server maps its 100 MB of port buffers, which count as shared memory. */
 void countMemory (benchmark::State& state, const Application& app)
 {
@@ -162,21 +176,41 @@ void SaveToSound (benchmark::State& state)
     countMemory (state, app);
 }
 
-/** The aims are 3 % of a core and 100 MB. The figure includes Csound's own work on one sine. */
+/** The aims are 3 % of a core and 100 MB. The figure includes Csound's own work on one sine. With the argument 1 the
+    source editor is open too, with both its consoles and the message console.
+*/
 void IdleWindow (benchmark::State& state)
 {
+    const bool withEditor = state.range (0) == 1;
+    OrvantaUtils::setPreference (appProperties.get(), SettingKeys::showEditorConsole, withEditor ? 1 : 0);
+    OrvantaUtils::setPreference (appProperties.get(), SettingKeys::showConsoleWithEditor, withEditor ? 1 : 0);
+
     const JackServer jack;
     const TempFolder folder;
-    const Application app (writeInstrument (folder, "440"), "Tone");
+    const auto file = writeInstrument (folder, "440");
+    const auto app = withEditor ? std::make_unique<Application>() : std::make_unique<Application> (file, "Tone");
+
+    if (withEditor)
+    {
+        app->open (file, "Tone");
+        app->openSourceEditor();
+        Window ("Csound output console").waitUntilOpen();
+    }
+
     jack.waitForPitch (440);
 
-    const auto start = getSeconds(), cpuAtStart = getCpuSeconds (app);
+    // What opening left to do is done.
+    juce::Thread::sleep (1000);
+    const auto start = getSeconds(), cpuAtStart = getCpuSeconds (*app);
+    const auto wakesAtStart = countTimerWakes (*app);
 
     for (auto _ : state)
         juce::Thread::sleep (1000);
 
-    state.counters["percent_of_a_core"] = 100 * (getCpuSeconds (app) - cpuAtStart) / (getSeconds() - start);
-    countMemory (state, app);
+    const auto seconds = getSeconds() - start;
+    state.counters["percent_of_a_core"] = 100 * (getCpuSeconds (*app) - cpuAtStart) / seconds;
+    state.counters["timer_wakes_per_second"] = (countTimerWakes (*app) - wakesAtStart) / seconds;
+    countMemory (state, *app);
 }
 
 /** From a click on Options to its menu on the screen, with the examples beside the program (0) or the whole disk (1),
@@ -207,7 +241,7 @@ void OptionsMenu (benchmark::State& state)
 
 BENCHMARK (StartToFirstSound)->Arg (0)->Arg (1)->UseManualTime()->Iterations (5)->Unit (benchmark::kMillisecond);
 BENCHMARK (SaveToSound)->UseManualTime()->Iterations (10)->Unit (benchmark::kMillisecond);
-BENCHMARK (IdleWindow)->Iterations (4)->Unit (benchmark::kSecond);
+BENCHMARK (IdleWindow)->Arg (0)->Arg (1)->Iterations (4)->Unit (benchmark::kSecond);
 BENCHMARK (OptionsMenu)->Arg (0)->Arg (1)->UseManualTime()->Iterations (10)->Unit (benchmark::kMillisecond);
 
 } // namespace

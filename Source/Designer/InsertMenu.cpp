@@ -18,7 +18,7 @@ struct Template
 
 // clang-format off
 constexpr Template templates[] = {
-    { R"(button bounds(0, 0, 60, 25), channel("but1"), text("on", "off"))" },
+    { R"(button bounds(0, 0, 60, 25), channel("but1"), text("off", "on"))" },
     { R"(rslider bounds(0, 0, 50, 50), channel("rslider"), range(0, 100, 0))" },
     { R"(vslider bounds(0, 0, 30, 200), channel("vslider"), range(0, 100, 0), colour("white"))" },
     { R"(hslider bounds(0, 0, 200, 30), channel("hslider"), range(0, 100, 0), colour("white"))" },

@@ -21,7 +21,7 @@ constexpr Template templates[] = {
       .instrument = "a1 inch 1\na2 inch 2\n\n\n;outs a1, a2",
       .score = "i1 0 3600" },
     { .type = "instrument",
-      .widgets = "keyboard bounds(10, 200, 360, 100)\n",
+      .widgets = "keyboard bounds(10, 155, 380, 100)\n",
       .options = "-n -d -+rtmidi=NULL -M0 --midi-key-cps=4 --midi-velocity-amp=5",
       .instrument = "a1 oscili p5, p4, 1\nouts a1, a1",
       .score = "f0 3600" },

@@ -7,7 +7,7 @@ namespace
 
 juce::String firstTokenOf (const juce::String& line)
 {
-    return juce::StringArray::fromTokens (line, ", ", "\"")[0];
+    return juce::StringArray::fromTokens (line, ", \t", "\"")[0];
 }
 
 bool endsPlant (const juce::String& line)

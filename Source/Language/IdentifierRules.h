@@ -14,7 +14,7 @@ struct IdentifierCall
     /** Without quotes, but with the blanks around them. */
     juce::StringArray arguments;
 
-    /** The whole line, without tabs and comment. */
+    /** The whole line, without comment and with tabs as blanks. */
     const juce::String& line;
 
     int size() const { return arguments.size(); }

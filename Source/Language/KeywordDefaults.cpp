@@ -208,7 +208,7 @@ OrvantaGUIClass::OrvantaGUIClass (const juce::String& guiLine, int id)
     properties.set (scalex, 1);
     properties.set (scaley, 1);
 
-    const auto firstWord = guiLine.upToFirstOccurrenceOf (" ", false, false).trim();
+    const auto firstWord = withTabsAsBlanks (guiLine).upToFirstOccurrenceOf (" ", false, false).trim();
 
     if (const auto keyword = std::ranges::find (keywords, firstWord, &Keyword::word); keyword != keywords.end())
     {

@@ -54,9 +54,41 @@ juce::StringArray splitArguments (std::string_view text)
 
 } // namespace
 
+juce::String OrvantaGUIClass::withTabsAsBlanks (const juce::String& line)
+{
+    if (! line.containsChar ('\t'))
+        return line;
+
+    juce::String result;
+    result.preallocateBytes (line.getNumBytesAsUTF8());
+    bool inQuotes = false;
+
+    for (auto c = line.getCharPointer(); ! c.isEmpty(); ++c)
+    {
+        inQuotes = inQuotes != (*c == '"');
+
+        if (*c != '\t')
+        {
+            result += *c;
+            continue;
+        }
+
+        auto next = c + 1;
+
+        while (*next == '\t' || *next == ' ')
+            ++next;
+
+        // At either end, or beside a blank, a tab separates nothing that is not separated already.
+        if (! inQuotes && result.isNotEmpty() && ! result.endsWithChar (' ') && ! next.isEmpty() && *next != '(')
+            result += ' ';
+    }
+
+    return result;
+}
+
 int OrvantaGUIClass::parse (const juce::String& line, const juce::String& extraIdentifier)
 {
-    const auto cleaned = line.upToFirstOccurrenceOf (";", false, false).removeCharacters ("\t");
+    const auto cleaned = withTabsAsBlanks (line.upToFirstOccurrenceOf (";", false, false));
     const LineScanner scanner (cleaned);
 
     const auto scanGoesOn = [&] (const IdentifierRule& rule)

@@ -34,7 +34,12 @@ public:
     /** The defaults of the line's keyword, then the line's identifiers. The id makes the default name unique. */
     explicit OrvantaGUIClass (const juce::String& line, int id = temporaryId);
 
-    /** Applies the identifiers of a line; each must follow a blank or a comma. The extra identifier, if any, is
+    /** The line with each tab that separates read as a blank, since a tab and a blank separate alike. Tabs within
+        quotes, and those before a "(", are dropped, as they always were.
+    */
+    static juce::String withTabsAsBlanks (const juce::String& line);
+
+    /** Applies the identifiers of a line; each must follow a blank, a tab or a comma. The extra identifier, if any, is
         looked for last. Returns 0 if the scan stopped at an empty or unclosed argument list, else 1.
     */
     int parse (const juce::String& line, const juce::String& extraIdentifier = {});

@@ -11,13 +11,11 @@ namespace
 
 constexpr int mostZeros = 20;
 
-juce::String pad (const juce::String& number, int leadingZeros, int trailingZeros)
+/** Zeros in front would read as a typo, so only those behind the point pad a number. */
+juce::String pad (const juce::String& number, int trailingZeros)
 {
-    const auto sign = number.initialSectionContainingOnly ("-");
     const auto point = trailingZeros > 0 && ! number.containsChar ('.') ? "." : "";
-
-    return sign + juce::String::repeatedString ("0", leadingZeros) + number.substring (sign.length()) + point
-           + juce::String::repeatedString ("0", trailingZeros);
+    return number + point + juce::String::repeatedString ("0", trailingZeros);
 }
 
 int lengthOf (const juce::StringArray& arguments)
@@ -27,8 +25,7 @@ int lengthOf (const juce::StringArray& arguments)
 }
 
 /** The shortest of the spellings that pad one argument with these zeros, or nothing if none shows the places. */
-std::optional<juce::StringArray> padOneArgument (const juce::StringArray& arguments, int leadingZeros,
-                                                 int trailingZeros, int places)
+std::optional<juce::StringArray> padOneArgument (const juce::StringArray& arguments, int trailingZeros, int places)
 {
     std::optional<juce::StringArray> shortest;
 
@@ -37,7 +34,7 @@ std::optional<juce::StringArray> padOneArgument (const juce::StringArray& argume
         auto padded = arguments;
 
         if (arguments[i].containsOnly ("-.0123456789"))
-            padded.set (i, pad (arguments[i], leadingZeros, trailingZeros));
+            padded.set (i, pad (arguments[i], trailingZeros));
 
         if (getDecimalPlacesOfRange (padded) == places && (! shortest || lengthOf (padded) < lengthOf (*shortest)))
             shortest = std::move (padded);
@@ -50,17 +47,16 @@ std::optional<juce::StringArray> padOneArgument (const juce::StringArray& argume
 
 juce::StringArray spellRangeForDecimalPlaces (const juce::StringArray& arguments, int argumentsNeeded, int places)
 {
-    // The shortest spelling; of those as long, the one with the fewest arguments, then the fewest zeros in front.
+    // The shortest spelling; of those as long, the one with the fewest arguments.
     std::optional<juce::StringArray> shortest;
 
     for (int count = argumentsNeeded; count <= arguments.size(); ++count)
-        for (int leading = 0; leading <= mostZeros; ++leading)
-            for (int trailing = 0; trailing <= mostZeros; ++trailing)
-                if (auto spelling = padOneArgument ({ arguments.begin(), count }, leading, trailing, places);
-                    spelling && (! shortest || lengthOf (*spelling) < lengthOf (*shortest)))
-                    shortest = std::move (spelling);
+        for (int trailing = 0; trailing <= mostZeros; ++trailing)
+            if (auto spelling = padOneArgument ({ arguments.begin(), count }, trailing, places);
+                spelling && (! shortest || lengthOf (*spelling) < lengthOf (*shortest)))
+                shortest = std::move (spelling);
 
-    return shortest.value_or (arguments);
+    return shortest.value_or (juce::StringArray (arguments.begin(), std::min (argumentsNeeded, arguments.size())));
 }
 
 } // namespace orvanta

@@ -3,23 +3,43 @@
 #include "LookAndFeel/Palette.h"
 #include "LookAndFeel/SharedDrawing.h"
 
+#include <span>
+
 namespace orvanta
 {
 namespace
 {
+
+/** A closed outline of lines 2 pixels thick, and the open lines that it holds, in the icon colour. */
+void drawIconOutline (juce::Graphics& g, std::span<const juce::Point<float>> corners,
+                      std::span<const juce::Line<float>> inner = {})
+{
+    juce::Path outline;
+
+    for (size_t i = 0; i < corners.size(); ++i)
+        outline.addLineSegment ({ corners[i], corners[(i + 1) % corners.size()] }, 2);
+
+    for (const auto& line : inner)
+        outline.addLineSegment (line, 2);
+
+    g.setColour (palette::highlight.withAlpha (0.4f));
+    g.fillPath (outline);
+}
 
 void drawFolderOutline (juce::Graphics& g)
 {
     static constexpr juce::Point<float> corners[] = {
         { 3, 3 }, { 13, 3 }, { 15, 10 }, { 26, 10 }, { 26, 20 }, { 3, 20 }
     };
-    juce::Path outline;
+    drawIconOutline (g, corners);
+}
 
-    for (size_t i = 0; i < std::size (corners); ++i)
-        outline.addLineSegment ({ corners[i], corners[(i + 1) % std::size (corners)] }, 2);
-
-    g.setColour (palette::highlight.withAlpha (0.4f));
-    g.fillPath (outline);
+/** A page with a folded corner. */
+void drawFileOutline (juce::Graphics& g)
+{
+    static constexpr juce::Point<float> corners[] = { { 8, 2 }, { 17, 2 }, { 22, 7 }, { 22, 21 }, { 8, 21 } };
+    static const juce::Line<float> fold[] = { { 17, 2, 17, 7 }, { 17, 7, 22, 7 } };
+    drawIconOutline (g, corners, fold);
 }
 
 } // namespace
@@ -78,8 +98,10 @@ void OrvantaLookAndFeel::drawFileBrowserRow (juce::Graphics& g, int width, int h
     if (icon != nullptr && icon->isValid())
         g.drawImageWithin (*icon, 2, 2, nameX - 4, height - 4,
                            juce::RectanglePlacement::centred | juce::RectanglePlacement::onlyReduceInSize);
-    else
+    else if (isDirectory)
         drawFolderOutline (g);
+    else
+        drawFileOutline (g);
 
     const auto showsDetails = width > widestWithoutDetails && ! isDirectory;
     const auto sizeX = showsDetails ? juce::roundToInt (0.7f * (float) width) : width;

@@ -140,15 +140,33 @@ void OrvantaPluginAudioProcessorEditor::paint (juce::Graphics& g)
 
     g.fillAll (formColour);
 
-    const juce::Rectangle logoArea (getWidth() - 100, getHeight() - 35, 89, 27);
     g.setColour (palette::greyText.withAlpha (0.3f));
     g.drawImage (juce::ImageCache::getFromMemory (BinaryData::orvantaLogoHBlueText_png,
                                                   BinaryData::orvantaLogoHBlueText_pngSize),
-                 logoArea.toFloat(), juce::RectanglePlacement::stretchToFit, true);
+                 getLogoArea().toFloat(), juce::RectanglePlacement::stretchToFit, true);
 
     g.setColour (fontColour);
-    g.drawFittedText (authorText, logoArea.withX (10).withWidth ((int) (getWidth() * 0.65)), juce::Justification::left,
-                      1, 0.7f);
+    g.drawFittedText (authorText, getAuthorArea(), juce::Justification::left, 1, 0.7f);
+}
+
+juce::Rectangle<int> OrvantaPluginAudioProcessorEditor::getLogoArea() const
+{
+    return { getWidth() - 100, getHeight() - 35, 89, 27 };
+}
+
+juce::Rectangle<int> OrvantaPluginAudioProcessorEditor::getAuthorArea() const
+{
+    return getLogoArea().withX (10).withWidth ((int) (getWidth() * 0.65));
+}
+
+juce::RectangleList<int> OrvantaPluginAudioProcessorEditor::getFooterArea() const
+{
+    juce::RectangleList<int> footer (getLogoArea());
+
+    if (authorText.isNotEmpty())
+        footer.add (getAuthorArea());
+
+    return footer;
 }
 
 void OrvantaPluginAudioProcessorEditor::resized()

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Designer/OrvantaMainPanel.h"
+#include "Dialogs/FileDialog.h"
 #include "Host/OrvantaPluginAudioProcessor.h"
-#include "Language/FileDialog.h"
 #include "LookAndFeel/OrvantaLookAndFeel.h"
 #include "Plugin/ConsoleFeed.h"
 #include "Plugin/InfoWindow.h"
@@ -62,6 +62,10 @@ public:
     /** Null until edit mode is first entered, which a plugin never does. */
     EditMode* getEditMode() const { return editMode.get(); }
 
+    /** Where the logo and the author's text, if any, are drawn along the bottom, which the widgets should leave free.
+     */
+    juce::RectangleList<int> getFooterArea() const;
+
     OrvantaMainPanel mainPanel;
 
     /** The widget of each interactive descriptor and of each layout descriptor, in the order of those lists. One that
@@ -73,6 +77,9 @@ public:
     juce::OwnedArray<OrvantaPlantWindow> plantWindows;
 
 private:
+    juce::Rectangle<int> getLogoArea() const;
+    juce::Rectangle<int> getAuthorArea() const;
+
     using Editor = OrvantaPluginAudioProcessorEditor;
 
     /** No window of the panel is wider or higher than this, whatever the instrument asks for. */

@@ -23,6 +23,24 @@ bool isInteractive (const OrvantaGUIClass& descriptor)
     return descriptor.getStringProp (OrvantaIDs::basetype) == OrvantaIDs::interactive;
 }
 
+/** The key to start a keyboard on: the white key below the lowest one asked for, which then lies whole beside the
+    left scroll arrow with its label. The arrow covers most of the first key.
+*/
+int getKeyUnderScrollArrow (int lowestShown)
+{
+    auto key = juce::jlimit (0, 127, lowestShown);
+
+    while (key > 0 && juce::MidiMessage::isMidiNoteBlack (key))
+        --key;
+
+    if (key > 0)
+        do
+            --key;
+        while (juce::MidiMessage::isMidiNoteBlack (key));
+
+    return key;
+}
+
 } // namespace
 
 auto OrvantaPluginAudioProcessorEditor::findKind (const OrvantaGUIClass& descriptor) -> const WidgetKind&
@@ -177,7 +195,7 @@ void OrvantaPluginAudioProcessorEditor::InsertMIDIKeyboard (OrvantaGUIClass& des
     auto& keyboard = add<juce::MidiKeyboardComponent> (descriptor, instrument.keyboardState,
                                                        juce::MidiKeyboardComponent::horizontalKeyboard);
     keyboard.setName ("midiKeyboard");
-    keyboard.setLowestVisibleKey (juce::jlimit (0, 127, descriptor.getIntProp (OrvantaIDs::value)));
+    keyboard.setLowestVisibleKey (getKeyUnderScrollArrow (descriptor.getIntProp (OrvantaIDs::value)));
     keyboard.setAlwaysOnTop (true);
 }
 

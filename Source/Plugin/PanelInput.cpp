@@ -9,6 +9,9 @@ namespace
 
 const juce::Identifier notedState { "notedState" };
 
+/** On a snapshot list: the item whose values were last applied. */
+const juce::Identifier appliedSnapshot { "appliedSnapshot" };
+
 bool isMomentary (const OrvantaGUIClass& descriptor)
 {
     return descriptor.getStringProp (OrvantaIDs::type) == OrvantaIDs::button
@@ -85,11 +88,25 @@ void OrvantaPluginAudioProcessorEditor::comboBoxChanged (juce::ComboBox* box)
     const auto& widget = *box->getParentComponent();
     const auto descriptor = findDescriptor (widget);
 
+    // A plugin's panel shows at first the snapshot that its instrument had, and has applied none itself.
+    const auto shownBefore = box->getProperties()[notedState].toString().getIntValue();
+
     if (! noteState (*box) || ! descriptor)
         return;
 
     if (isSnapshotWidget (*descriptor))
-        snapshot::load (instrument, getIndexOf (widget), box->getSelectedId());
+    {
+        // A refused snapshot changes nothing: the box goes on naming the one whose values stand, if any.
+        if (! snapshot::load (instrument, getIndexOf (widget), box->getSelectedId()))
+        {
+            box->setSelectedId (box->getProperties().getWithDefault (appliedSnapshot, shownBefore),
+                                juce::dontSendNotification);
+            noteState (*box);
+            return;
+        }
+
+        box->getProperties().set (appliedSnapshot, box->getSelectedId());
+    }
 
     instrument.setParameterNotifyingHost (getIndexOf (widget), (float) box->getSelectedId());
 }

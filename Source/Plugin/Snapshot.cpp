@@ -14,16 +14,18 @@ juce::String attributeFor (const OrvantaGUIClass& descriptor)
     return platform::encodeXmlName (descriptor.getStringProp (OrvantaIDs::channel));
 }
 
-void restoreParametersFromPresets (const juce::XmlElement& values, OrvantaPluginAudioProcessor& instrument)
+bool restoreParametersFromPresets (const juce::XmlElement& values, OrvantaPluginAudioProcessor& instrument)
 {
     const auto instrumentName = instrument.getCsdFile().getFileNameWithoutExtension();
 
     if (! platform::decodeXmlName (values.getTagName()).equalsIgnoreCase (instrumentName))
-        return;
+        return true;
 
     for (int i = 0; i < instrument.getNumParameters(); ++i)
         if (const auto descriptor = instrument.getInteractiveDescriptor (i); ! isSnapshotWidget (descriptor))
             instrument.setParameterNotifyingHost (i, (float) values.getDoubleAttribute (attributeFor (descriptor)));
+
+    return true;
 }
 
 } // namespace
@@ -38,14 +40,14 @@ juce::XmlElement capture (OrvantaPluginAudioProcessor& instrument)
     return values;
 }
 
-void load (OrvantaPluginAudioProcessor& instrument, int comboBoxIndex, int item)
+bool load (OrvantaPluginAudioProcessor& instrument, int comboBoxIndex, int item)
 {
     const auto names = instrument.getComboBoxItems (comboBoxIndex);
     const auto comboBox = instrument.getInteractiveDescriptor (comboBoxIndex);
     const auto folder = getListedFolder (comboBox, instrument.getCsdFile().getParentDirectory());
 
     if (item < 1 || item > names.size())
-        return;
+        return true;
 
     const auto& name = names[item - 1];
     const auto file = findListedFile (folder, comboBox.getStringProp (OrvantaIDs::filetype), name, item - 1)
@@ -56,6 +58,7 @@ void load (OrvantaPluginAudioProcessor& instrument, int comboBoxIndex, int item)
         return restoreParametersFromPresets (*values, instrument);
 
     instrument.printToConsole ("The snapshot " + file.getFullPathName() + " was not loaded: " + error);
+    return false;
 }
 
 std::optional<juce::File> findFreeFile (const juce::File& folder, const juce::String& instrumentName)

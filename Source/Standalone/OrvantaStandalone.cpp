@@ -12,6 +12,7 @@ void OrvantaStandalone::initialise (const juce::String& commandLine)
     constexpr auto productName = "Orvanta";
 
     setUpSettings();
+    sidewaysWheel = std::make_unique<platform::SidewaysWheel>();
 
     const auto mode = platform::getExecutableName() == productName ? Mode::studio : Mode::player;
     mainWindow = std::make_unique<StandaloneFilterWindow> (productName, juce::Colours::black, commandLine, mode);
@@ -35,6 +36,7 @@ void OrvantaStandalone::systemRequestedQuit()
 void OrvantaStandalone::shutdown()
 {
     mainWindow.reset();
+    sidewaysWheel.reset();
     tearDownSettings();
 }
 

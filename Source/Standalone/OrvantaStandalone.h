@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/SidewaysWheel.h"
 #include "Standalone/StandaloneFilterWindow.h"
 
 namespace orvanta
@@ -20,6 +21,7 @@ public:
     void systemRequestedQuit() override;
 
 private:
+    std::unique_ptr<platform::SidewaysWheel> sidewaysWheel;
     std::unique_ptr<StandaloneFilterWindow> mainWindow;
 };
 

@@ -59,7 +59,9 @@ StandaloneFilterWindow::StandaloneFilterWindow (const juce::String& title, juce:
     if (mode == Mode::player)
         startPlayer (commandLine);
     else
-        examples.getExamples(); // starts the search, so that the first menu shows them
+        examples.search(); // so that the first menu shows them, however large the folder
+
+    examples.onFound = [this] { showFoundExamples(); };
 
     if (processor == nullptr)
     {

@@ -195,6 +195,8 @@ private:
     static std::vector<Option> getPreferences();
     juce::PopupMenu makeMenu (const std::vector<Option>& options);
     void showOptionsMenu();
+    void openOptionsMenu();
+    void showFoundExamples();
     void viewSourceEditor();
     void toggleEditModeFromMenu();
     void toggleAlwaysOnTop();
@@ -216,6 +218,10 @@ private:
 
     /** How much of the processor's output each console has been given. */
     juce::uint64 messageConsolePosition = 0, editorConsolePosition = 0;
+
+    /** The examples that the open Options menu shows, and which of the menus opened that is. */
+    std::optional<std::vector<ExampleGroup>> examplesShown;
+    int numOptionsMenus = 0;
 
     bool isSourceEditorShown = false, isDancing = false, keepsFilterState = true;
     float danceCounter = 0;

@@ -16,7 +16,7 @@ inline const juce::BorderSize<int> checkbox { 20, 10, 10, 10 };
 inline const juce::BorderSize<int> slider { 25, 10, 5, 10 };
 
 /** For tables, the XY pad and text views. */
-inline const juce::BorderSize<int> display { 15, 10, 10, 10 };
+inline const juce::BorderSize<int> display { 20, 10, 10, 10 };
 
 } // namespace CaptionInsets
 

@@ -2,6 +2,7 @@
 #include "Designer/InsertMenu.h"
 #include "Designer/Properties/OrvantaCallOutBox.h"
 #include "Support/Testing.h"
+#include "Widgets/OrvantaButton.h"
 
 namespace orvanta::test
 {
@@ -84,6 +85,11 @@ TEST_F (Designing, EveryItemOfTheInsertMenuAddsItsLineAtThePointer)
 
     EXPECT_EQ (overlay().getPickedLines(), LineNumbers { 19 });
     EXPECT_TRUE (text.contains ("xypad bounds(120, 45, 200, 200), channel(\"xchan3\", \"ychan3\")"));
+
+    // A new button says what its value is.
+    auto& button = interactive<OrvantaButton> (0);
+    EXPECT_EQ (instrument->getParameter (0), 1.0f);
+    EXPECT_EQ (button.button.getButtonText(), "on");
 }
 
 TEST_F (Designing, TypingThatShiftsTheLinesRebuildsInsteadOfRewriting)
@@ -120,6 +126,24 @@ TEST_F (Designing, TheDialogEditsTheCurrentLineWhileThereIsOne)
     designer().deleteComponents();
     enter ("top", "60");
     EXPECT_EQ (getGui(), "label");
+}
+
+TEST_F (Designing, AValueEditWritesItsRangeAsPeopleWriteNumbers)
+{
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        { "rslider bounds(10, 10, 50, 50), range(0, 10, 5)", "2.5",
+          "rslider bounds(10, 10, 50, 50), range(0, 10, 2.5)" },
+        { "rslider bounds(10, 10, 50, 50), range(0, 1, 0)", "0.001",
+          "rslider bounds(10, 10, 50, 50), range(0, 1, 0.001)" },
+    };
+
+    for (const auto& [line, typed, expected] : cases)
+    {
+        edit (line);
+        click (2);
+        enter ("value", typed);
+        EXPECT_EQ (getGui(), expected);
+    }
 }
 
 TEST_F (Designing, TheModeOutlastsThePanelButNeverReachesAPlugin)

@@ -36,6 +36,8 @@ TEST (DesignerText, MovesAWidgetHoweverItsLinePlacesIt)
         { "label", "label bounds(5, 6, 7, 8)" },
         { R"x(image plant("p") { ; c)x", R"x(image bounds(5, 6, 7, 8), plant("p") { ; c)x" },
         { R"x(label text("a bounds(1)"), bounds(1, 2, 3, 4))x", R"x(label bounds(5, 6, 7, 8), text("a bounds(1)"))x" },
+        { "label\ttext(\"A\")", "label bounds(5, 6, 7, 8),\ttext(\"A\")" },
+        { "label\tbounds(1, 2, 3, 4)", "label\tbounds(5, 6, 7, 8)" },
     };
 
     for (const auto& [line, moved] : cases)

@@ -2,6 +2,7 @@
 #include "EndToEnd/Tone.h"
 #include "Language/OrvantaUtils.h"
 #include "Platform/Process.h"
+#include "Plugin/SoundFiles.h"
 #include "Support/Testing.h"
 
 namespace orvanta::test
@@ -70,6 +71,31 @@ TEST_F (Program, PlaysASliderAndTheKeyboardAndMutes)
     jack.waitForPitch (440);
     app.window.press ("ctrl+m");
     jack.waitForPitch (0);
+    EXPECT_EQ (app.quit(), 0);
+}
+
+TEST_F (Program, ASidewaysWheelMovesAZoomedSound)
+{
+    // A click in the middle of the view sends the start of a selection there: at first the middle of the sound.
+    writeTone (folder["loop.wav"], 1, 10);
+    constexpr auto middle = "220500";
+    const JackServer jack;
+    Application app (write ({ .widgets = "soundfiler bounds(10, 10, 380, 150), file(\"loop.wav\"), zoom(0.5), "
+                                         "channel(\"start\", \"length\")",
+                              .pitch = "chnget:k(\"start\") == 0 ? 220 : chnget:k(\"start\") < " + juce::String (middle)
+                                       + " ? 330 : chnget:k(\"start\") > " + middle + " ? 660 : 440" }),
+                     "Tone");
+    jack.waitForPitch (220);
+
+    const auto inTheMiddle = app.onPanel ({ 200, 60 });
+    app.window.click (inTheMiddle);
+    jack.waitForPitch (440);
+
+    // X's button 7 turns the wheel to the right, 6 to the left.
+    app.window.pointAt (inTheMiddle, "click 7 click 1");
+    jack.waitForPitch (660);
+    app.window.pointAt (inTheMiddle, "click 6 click 6 click 1");
+    jack.waitForPitch (330);
     EXPECT_EQ (app.quit(), 0);
 }
 

@@ -115,7 +115,7 @@ TEST (Designer, BuildsAPanelWithTheMouseThatIsSavedAndPlays)
     const auto colour =
         saved.fromFirstOccurrenceOf ("trackercolour", false, false).upToFirstOccurrenceOf (")", true, false);
     const juce::String knob = "channel(\"rslider\"), range(0, 100, 0)",
-                       button = "channel(\"but1\"), text(\"on\", \"off\")";
+                       button = "channel(\"but1\"), text(\"off\", \"on\")";
 
     tone.widgets =
         juce::StringArray { "hslider bounds(10, 10, 200, 30), channel(\"pitch\"), range(220, 990, 660), trackercolour"

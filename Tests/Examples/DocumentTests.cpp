@@ -1,3 +1,4 @@
+#include "Editor/NewFileTemplates.h"
 #include "Language/IdentArray.h"
 #include "Platform/Files.h"
 #include "Plugin/OrvantaPluginAudioProcessorEditor.h"
@@ -36,6 +37,17 @@ float audition (const juce::File& file)
         panel.updateGUIControls();
     }
 
+    // The widgets, those in plants too, leave the author's text and the logo free.
+    juce::StringArray overFooter;
+
+    for (const auto* widgets : { &panel.comps, &panel.layoutComps })
+        for (auto* widget : *widgets)
+            if (panel.isParentOf (widget) && widget->isVisible()
+                && panel.getFooterArea().intersects (panel.getLocalArea (widget, widget->getLocalBounds())))
+                overFooter.add (widget->getName());
+
+    EXPECT_EQ (overFooter.joinIntoString (", "), "");
+
     const auto console = instrument.getCsoundOutput();
     EXPECT_TRUE (instrument.isPerforming() && ! console.containsWholeWordIgnoreCase ("error")) << console;
     test::saveScreenshot (panel, "example-" + file.getFileNameWithoutExtension());
@@ -57,6 +69,12 @@ TEST (Examples, EachPlaysCleanlyAndHasAnIdentifierOfItsOwn)
         const auto identifier = readPluginIdentifier (example.loadFileAsString());
         EXPECT_TRUE (identifier.length() == 4 && identifiers.addIfNotAlreadyThere (identifier)) << identifier;
     }
+}
+
+TEST (Examples, TheNewInstrumentPlaysAndIsDrawnWhole)
+{
+    const test::TempFolder folder;
+    EXPECT_GT (audition (folder.write ("Untitled.csd", getNewFileTemplate ("instrument"))), 0.01f);
 }
 
 TEST (Manual, NamesEveryIdentifierAndItsFirstInstrumentPlays)

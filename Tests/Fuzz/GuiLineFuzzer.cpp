@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     // The round trip is promised for lines that begin with a widget's keyword.
     const auto keyword = written.upToFirstOccurrenceOf (" ", true, false);
 
-    if (! widget.properties.contains (OrvantaIDs::basetype) || ! line.startsWith (keyword))
+    if (! widget.properties.contains (OrvantaIDs::basetype)
+        || ! OrvantaGUIClass::withTabsAsBlanks (line).startsWith (keyword))
         return 0;
 
     // What the parser derives from the spelling of junk, such as rangex((1, 2, 3) or range(1x.y, nan, 0), may differ.

@@ -51,6 +51,7 @@ TEST (GuiSection, CommentsAndTheClosingTagHideLines)
         { "/* a remark */\nbutton\n/* another */ checkbox", "button|checkbox" },
         { "/*/\nbutton", "" },
         { "button\n</ORVANTA>\ncheckbox", "button" },
+        { "button\tbounds(1, 2, 3, 4)\n\tcheckbox\tvalue(1)", "button|checkbox" },
     };
 
     for (const auto& [text, types] : cases)

@@ -76,7 +76,8 @@ TEST (Parser, KeepsTheGrammarThatStoredInstrumentsRelyOn)
         { "form caption(\"a (b) c\")", "caption", "'a (b'" },
         { "label text(\"see bounds(1, 2, 3, 4)\")", "height", "4" },
         { "label pos(1, 1),value(1) value(2)", "value", "2" },
-        { "rslider\tvalue(1)", "value", "absent" },
+        { "form caption\t(\"Synth\")", "caption", "'Synth'" },
+        { "label text(\"a\tb\")", "text", "['ab']" },
     });
 
     OrvantaGUIClass label ("label");
@@ -84,6 +85,25 @@ TEST (Parser, KeepsTheGrammarThatStoredInstrumentsRelyOn)
     EXPECT_EQ (label.parse (" text(\"hi\") mine()", "mine"), 0);
     EXPECT_EQ (label.parse ("text(\"no blank before it\")"), 1);
     EXPECT_EQ (label.getStringProp (OrvantaIDs::text), "hi");
+}
+
+TEST (Parser, TabsSeparateAsBlanksDo)
+{
+    // Each spaced line, with tabs at every place where it has white space.
+    for (const auto* spaced : { "label bounds(10, 10, 80, 20), text(\"A\")", "rslider value(1) range(0, 1, 0.5)",
+                                "button bounds(1, 2, 3, 4) , text(\"On\", \"Off\")", "keyboard value(48)" })
+    {
+        const OrvantaGUIClass expected (spaced, 3);
+
+        for (const auto* tabs : { "\t", "\t\t", " \t", "\t " })
+        {
+            const auto line = juce::String (spaced).replace (" ", tabs);
+
+            for (const auto& [name, value] : expected.properties)
+                EXPECT_EQ (test::describe (OrvantaGUIClass (line, 3).properties[name]), test::describe (value))
+                    << name.toString() << " of " << line.replace ("\t", "<TAB>");
+        }
+    }
 }
 
 TEST (Parser, KeywordsGiveDefaults)

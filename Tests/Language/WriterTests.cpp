@@ -62,13 +62,15 @@ TEST (Writer, AwkwardLinesReadBackTheSame)
              "button text( \"On\")",
              "rslider range(1000, 2000, 1500, 1, 0.50)",
              "rslider range(0, 10000, 5, 1, 0.001)",
-             "rslider range(0, 0000100, 5, 1, 0.0002)",
-             "rslider range(0, 1e-5, 0)",
              "hslider range(0, 1, 0.5)",
              "rslider value(0.1) min(nan) max(-inf)",
              "gentable tablenumber(:, 1e30) drawmode(,)",
          })
         EXPECT_EQ (test::findRoundTripFaults (line), "");
+
+    // Places held only by zeros in front or by an exponent follow the numbers: no plain spelling keeps them.
+    for (const auto* line : { "rslider range(0, 0000100, 5, 1, 0.0002)", "rslider range(0, 1e-5, 0)" })
+        EXPECT_EQ (test::findRoundTripFaults (line, { "decimalplaces" }), "");
 }
 
 TEST (Writer, ArrangesALineAsPeopleWriteIt)
@@ -91,8 +93,40 @@ TEST (Writer, ArrangesALineAsPeopleWriteIt)
 
     // The shortest spelling that shows as many decimal places.
     EXPECT_THAT (rewrite ("rslider range(0, 1, 0.5)").toStdString(), testing::HasSubstr (" range(0, 1, 0.5), "));
-    EXPECT_THAT (rewrite ("rslider range(0, 1e-5, 0)").toStdString(),
-                 testing::HasSubstr (" range(0000.00, 0.00001, 0), "));
+    EXPECT_THAT (rewrite ("rslider range(0, 1e-5, 0)").toStdString(), testing::HasSubstr (" range(0, 0.00001, 0), "));
+}
+
+TEST (Writer, AnEditedRangeIsSpelledAsPeopleWriteNumbers)
+{
+    struct Case
+    {
+        const char* line;
+        const juce::Identifier& edited;
+        float to;
+        const char* expected;
+    };
+
+    // The places that the widget showed are kept by zeros behind a point; a number that needs more gets them.
+    const Case cases[] = {
+        { "rslider range(0, 10, 5)", OrvantaIDs::value, 2.5f, " range(0, 10, 2.5), " },
+        { "rslider range(0, 1, 0)", OrvantaIDs::value, 0.001f, " range(0, 1, 0.001), " },
+        { "hslider range(0, 1, 0.5)", OrvantaIDs::value, 0.25f, " range(0, 1, 0.25), " },
+        { "numberbox range(0, 10, 1.50)", OrvantaIDs::value, 2, " range(0, 10, 2.00), " },
+        { "vslider range(-1, 1, 0)", OrvantaIDs::value, -0.5f, " range(-1, 1, -0.50), " },
+        { "rslider range(0, 100, 50)", OrvantaIDs::max, 1000, " range(0, 1000, 50), " },
+        { "rslider range(0, 1, 0.5)", OrvantaIDs::max, 0.125f, " range(0, 0.125, 0.5), " },
+        { "rslider range(0, 100, 50, 1, 1)", OrvantaIDs::min, 5, " range(5, 100, 50, 1, 1), " },
+        { "rslider range(0, 10, 5)", OrvantaIDs::sliderincr, 0.25f, " range(0, 10, 5, 1, 0.25), " },
+    };
+
+    for (const auto& [line, edited, to, expected] : cases)
+    {
+        OrvantaGUIClass widget (line);
+        widget.setNumProp (edited, to);
+        EXPECT_THAT (OrvantaGUIClass::getOrvantaCodeFromIdentifiers (widget.properties).toStdString(),
+                     testing::HasSubstr (expected))
+            << line;
+    }
 }
 
 TEST (Writer, WritesPropertiesThatWereEditedAfterParsing)

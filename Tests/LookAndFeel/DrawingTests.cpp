@@ -91,6 +91,24 @@ TEST_F (MainLook, PropertiesAddTheGroupsLineAndTheEditorsSquareCorners)
     EXPECT_TRUE (getPixel (editor, 0, 0).isOpaque());
 }
 
+TEST_F (MainLook, AFileRowWithoutAnIconShowsAPageAndAFolderRowAFolder)
+{
+    juce::TimeSliceThread thread ("unused");
+    juce::DirectoryContentsList contents (nullptr, thread);
+    juce::FileListComponent list (contents);
+
+    // The folder's left side stands at x 3, the page's at x 8.
+    for (const auto isFolder : { false, true })
+    {
+        juce::Image image (juce::Image::ARGB, 300, 24, true);
+        juce::Graphics g (image);
+        look.drawFileBrowserRow (g, 300, 24, {}, "a.wav", nullptr, "1 KB", "today", isFolder, false, 0, list);
+
+        EXPECT_EQ (image.getPixelAt (3, 15).isTransparent(), ! isFolder) << isFolder;
+        EXPECT_EQ (image.getPixelAt (8, 15).isTransparent(), isFolder) << isFolder;
+    }
+}
+
 TEST_F (MainLook, TheMeterLightsItsShareOfFifteenBlocks)
 {
     for (const auto& [level, expected] :

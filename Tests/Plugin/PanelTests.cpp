@@ -1,3 +1,4 @@
+#include "LookAndFeel/Palette.h"
 #include "Plugin/OrvantaGenericAudioProcessorEditor.h"
 #include "Plugin/PanelRig.h"
 #include "Support/Testing.h"
@@ -10,6 +11,9 @@
 #include "Widgets/OrvantaNumberBox.h"
 #include "Widgets/OrvantaSlider.h"
 #include "Widgets/OrvantaTextbox.h"
+#include "Widgets/Table/OrvantaTable.h"
+
+#include <juce_audio_utils/juce_audio_utils.h>
 
 namespace orvanta
 {
@@ -39,7 +43,8 @@ TEST_F (Panel, PlacesWidgetsOnThePanelAndInPlants)
                  rslider bounds(390, 10, 60, 80)
              }
              rslider bounds(0, 200, 60, 80)
-             image popup(2))");
+             image popup(2)
+             label	bounds(10, 220, 80, 20),	text("A"))");
 
     EXPECT_FALSE (layout<OrvantaLabel> (2).isVisible());
     EXPECT_EQ (panel->getBounds(), Area (400, 300));
@@ -52,9 +57,41 @@ TEST_F (Panel, PlacesWidgetsOnThePanelAndInPlants)
     EXPECT_EQ (panel->comps[0]->getBounds(), Area (390, 10, 60, 60));
     EXPECT_EQ (panel->comps[1]->getBounds(), Area (0, 200, 60, 80));
     EXPECT_EQ (layout<OrvantaImage> (5).getParentComponent(), nullptr);
+    EXPECT_EQ (layout<OrvantaLabel> (6).getBounds(), Area (10, 220, 80, 20));
 
     chnset ("id", "colour(red)");
     EXPECT_EQ (nested.getBounds(), Area (100, 50, 50, 50));
+}
+
+TEST_F (Panel, AKeyboardShowsItsLowestKeyWholeBesideTheScrollArrow)
+{
+    for (const auto lowest : { 24, 36, 48, 60, 61, 65 })
+    {
+        open ("keyboard bounds(0, 0, 300, 80), value(" + juce::String (lowest) + ")");
+        auto& keyboard = layout<juce::MidiKeyboardComponent> (1);
+        const auto arrowWidth = (float) keyboard.getScrollButtonWidth();
+
+        // The key asked for, or the white key below a black one, is the first that the arrow leaves whole.
+        auto white = lowest;
+
+        while (juce::MidiMessage::isMidiNoteBlack (white))
+            --white;
+
+        EXPECT_GE (keyboard.getKeyStartPosition (white), arrowWidth) << lowest;
+        EXPECT_LT (keyboard.getKeyStartPosition (white), arrowWidth + keyboard.getKeyWidth()) << lowest;
+    }
+
+    open ("keyboard bounds(0, 0, 300, 80), value(0)");
+    EXPECT_EQ (layout<juce::MidiKeyboardComponent> (1).getLowestVisibleKey(), 0);
+}
+
+TEST_F (Panel, ATablesViewsLeaveItsCaptionWhole)
+{
+    open (R"(table bounds(0, 0, 200, 100), caption("Pgjy"))");
+    auto& table = layout<OrvantaTable> (1);
+
+    ASSERT_TRUE (table.hasCaption());
+    EXPECT_GE ((float) table.tableManager.getY(), 5 + fonts::title().getHeight());
 }
 
 TEST_F (Panel, ValuesFromTheInstrumentMoveTheWidgets)
@@ -211,6 +248,50 @@ TEST_F (Panel, ASnapshotRestoresWhatWasSaved)
     chnset ("preset", 1);
     EXPECT_TRUE (hears ("hz", 440));
     EXPECT_EQ (sliderValue (1), 440.0);
+}
+
+TEST_F (Panel, ARefusedSnapshotLeavesTheBoxOnWhatStands)
+{
+    folder.write ("My Synth_0.snaps", R"(<my_x0020_synth gain="3"/>)");
+    folder.write ("My Synth_1.snaps", R"(<my_x0020_synth gain="9)");
+    folder.write ("My Synth_2.snaps", R"(<my_x0020_synth gain="5"/>)");
+    open (R"(hslider channel("gain"), range(0, 10, 1)
+             combobox channel("preset"), populate("*.snaps"))");
+    ASSERT_TRUE (hears ("gain", 3));
+
+    // Chosen after the first, again after another, and by the instrument.
+    const auto choose = [this] (int id) { combo (1).setSelectedId (id, juce::sendNotificationSync); };
+    const std::function<void()> refusals[] = { [&] { choose (2); }, [&] { choose (3), choose (2); },
+                                               [&] { chnset ("preset", 2); } };
+    const char* standing[] = { "My Synth_0", "My Synth_2", "My Synth_2" };
+
+    for (int i = 0; i < 3; ++i)
+    {
+        refusals[i]();
+        settle();
+        EXPECT_EQ (combo (1).getText(), standing[i]) << i;
+        EXPECT_EQ (sliderValue (0), i == 0 ? 3.0 : 5.0) << i;
+
+        // The instrument's own choice stays in its channel.
+        EXPECT_TRUE (i == 2 || hears ("preset", i == 0 ? 1 : 3)) << i;
+    }
+
+    EXPECT_TRUE (instrument->getCsoundOutput().contains ("My Synth_1.snaps was not loaded"));
+
+    // A plugin's panel begins on the snapshot that its instrument had.
+    open (R"(hslider channel("gain"), range(0, 10, 1)
+             combobox channel("preset"), populate("*.snaps"), value(3))",
+          {}, {}, Role::guest);
+    EXPECT_EQ (combo (1).getText(), "My Synth_2");
+    combo (1).setSelectedId (2, juce::sendNotificationSync);
+    EXPECT_EQ (combo (1).getText(), "My Synth_2");
+
+    // Refused as the panel's first choice, no snapshot stands.
+    folder.write ("My Synth_0.snaps", "<my_x0020_synth gain=");
+    open (R"(hslider channel("gain"), range(0, 10, 1)
+             combobox channel("preset"), populate("*.snaps"))");
+    EXPECT_EQ (combo (1).getText(), "");
+    EXPECT_EQ (sliderValue (0), 1.0);
 }
 
 TEST_F (Panel, OpeningAPluginsPanelChangesNoParameter)

@@ -86,7 +86,7 @@ TEST_F (PanelWindow, KeysReachTheInstrumentAndTheMainWindow)
 
     instrument->addActionListener (&commands);
 
-    test::pointAt (layout<juce::MidiKeyboardComponent> (1), { 14, 90 }, { "click", "1" });
+    test::pointAt (layout<juce::MidiKeyboardComponent> (1), { 24, 90 }, { "click", "1" });
     EXPECT_TRUE (hears ("note", 60));
 
     auto& entry = layout<OrvantaTextEditor> (2);

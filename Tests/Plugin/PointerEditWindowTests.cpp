@@ -1,3 +1,4 @@
+#include "Platform/SidewaysWheel.h"
 #include "Plugin/SoundFiles.h"
 #include "Plugin/TableRig.h"
 #include "Support/Testing.h"
@@ -50,26 +51,52 @@ TEST_F (PointerEdits, AShiftClickBesideAHandleOnlyAddsOne)
     settle();
 
     EXPECT_EQ (positionOf (2), before);
-    EXPECT_EQ (positionOf (3), before + juce::Point (4, 40));
+    EXPECT_EQ (positionOf (3), before + juce::Point (0, 40));
 }
 
-TEST_F (PointerEdits, TheWheelWithShiftMovesThroughAZoomedSound)
+TEST_F (PointerEdits, TheWheelWithShiftMovesThroughAZoomedSoundOfAnyLength)
 {
     test::writeTone (folder["tone.wav"], 2, 10);
     open ("soundfiler bounds(0, 0, 500, 150), file(\"tone.wav\"), zoom(0.5)");
     showInWindow();
     auto& view = layout<OrvantaSoundfiler> (1).soundfiler;
-    const auto start = view.getVisibleRange();
 
-    // Without Shift the wheel leaves the view alone; with it, a turn down moves on by a tenth of what is shown.
-    test::pointAt (view, { 250, 50 }, { "click", "5" });
-    test::pumpMessages (200);
-    EXPECT_EQ (view.getVisibleRange(), start);
+    // Ten seconds of a file, then half a second and a few samples given as tables.
+    for (const auto length : { 0, 22050, 40 })
+    {
+        if (length > 0)
+            view.setWaveform (juce::AudioBuffer<float> (1, length));
 
-    test::pointAt (view, { 250, 50 }, { "keydown", "shift", "click", "5", "keyup", "shift" });
-    ASSERT_TRUE (test::waitUntil ([&] { return view.getVisibleRange() != start; }));
-    EXPECT_GT (view.getVisibleRange().getStart(), start.getStart());
-    EXPECT_EQ (view.getVisibleRange().getLength(), start.getLength());
+        const auto start = view.getVisibleRange();
+
+        // Without Shift the wheel leaves the view alone; with it, a turn down moves on by a tenth of what is shown.
+        test::pointAt (view, { 250, 50 }, { "click", "5" });
+        test::pumpMessages (200);
+        EXPECT_EQ (view.getVisibleRange(), start) << length;
+
+        test::pointAt (view, { 250, 50 }, { "keydown", "shift", "click", "5", "keyup", "shift" });
+        ASSERT_TRUE (test::waitUntil ([&] { return view.getVisibleRange() != start; })) << length;
+        EXPECT_GT (view.getVisibleRange().getStart(), start.getStart()) << length;
+        EXPECT_EQ (view.getVisibleRange().getLength(), start.getLength()) << length;
+    }
+}
+
+TEST_F (PointerEdits, ASidewaysWheelMovesAZoomedSoundItsWay)
+{
+    const platform::SidewaysWheel sidewaysWheel;
+    open ("soundfiler bounds(0, 0, 500, 150), zoom(0.5)");
+    showInWindow();
+    auto& view = layout<OrvantaSoundfiler> (1).soundfiler;
+    view.setWaveform (juce::AudioBuffer<float> (1, 1000));
+
+    // X's button 7 turns to the right, 6 to the left.
+    for (const auto& [button, movesOn] : { std::pair ("7", true), { "7", true }, { "6", false } })
+    {
+        const auto start = view.getVisibleRange().getStart();
+        test::pointAt (view, { 250, 50 }, { "click", button });
+        ASSERT_TRUE (test::waitUntil ([&] { return view.getVisibleRange().getStart() != start; })) << button;
+        EXPECT_EQ (view.getVisibleRange().getStart() > start, movesOn) << button;
+    }
 }
 
 } // namespace

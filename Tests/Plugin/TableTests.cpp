@@ -47,7 +47,8 @@ TEST_F (TableWidget, HandlesKeepTheirOrderAndReshapeCsoundsTable)
     EXPECT_EQ (handles[0]->getX(), 0);
 
     MouseGesture (view(), { 20, 50 }, juce::ModifierKeys::leftButtonModifier | shift);
-    EXPECT_EQ (handles[1]->getPosition(), juce::Point (20, 50));
+    EXPECT_EQ (handles[1]->getBounds().getCentreX(), 20);
+    EXPECT_EQ (handles[1]->getY(), 50);
 
     while (! handles.isEmpty())
         MouseGesture (*handles[0], {}, juce::ModifierKeys::rightButtonModifier | shift).release();

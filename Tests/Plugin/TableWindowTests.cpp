@@ -33,6 +33,40 @@ TEST_F (TableWindow, AnEditGoesFromTheMouseToCsoundAndIntoTheScore)
     EXPECT_EQ (source.text, before.replace ("<CsScore>\n", "<CsScore>\nf1 0 1024 -16 0 512 0 0.51 256 0 0 256 0 0\n"));
 }
 
+TEST_F (TableWindow, ADraggedBreakpointLandsOnTheIndexUnderThePointer)
+{
+    struct Case
+    {
+        int size, moveBy;
+    };
+
+    for (const auto [size, moveBy] : { Case { 1024, 1 }, Case { 1024, -1 }, Case { 65536, 1 }, Case { 65536, 3 } })
+    {
+        openTable ("tablenumber(1), amprange(0, 1)",
+                   "f1 0 " + juce::String (size) + " -7 0 " + juce::String (size) + " 1");
+        showInWindow();
+        view().createHandlesFromTable (8);
+        auto& handle = *view().getHandles()[7];
+        const auto pressedAt = handle.getBounds().getCentre() - handle.getPosition();
+        const auto pointerX = handle.getX() + pressedAt.x + moveBy;
+
+        test::pointAt (handle, pressedAt,
+                       { "mousedown", "1", "mousemove_relative", "--", juce::String (moveBy), "0", "mouseup", "1" });
+        ASSERT_TRUE (test::waitUntil ([&] { return view().statementText.isNotEmpty(); })) << size;
+
+        // f1 0 size -16, then amplitude, length and shape of each segment: the first seven lead to the handle.
+        const auto tokens = juce::StringArray::fromTokens (view().statementText, " ", "");
+        int index = 0;
+
+        for (int segment = 0; segment < 7; ++segment)
+            index += tokens[5 + 3 * segment].getIntValue();
+
+        const auto perPixel = (double) size / view().getWidth();
+        EXPECT_EQ (index > size * 7 / 8, moveBy > 0) << size << " " << moveBy << ": " << index;
+        EXPECT_LE (std::abs (index - (pointerX + 0.5) * perPixel), perPixel / 2 + 1) << size << " " << moveBy;
+    }
+}
+
 TEST_F (TableWindow, EveryDrawModeShowsItsValuesAndItsEnvelope)
 {
     juce::String gui = "form size(1230, 330)\n";

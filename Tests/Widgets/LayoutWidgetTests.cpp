@@ -86,7 +86,7 @@ TEST (Textbox, LeavesRoomForTheTitleOfTheCsoundOutput)
     EXPECT_EQ (stage.add<OrvantaTextbox> ("csoundoutput size(200, 100)").editor.getBounds(),
                juce::Rectangle (5, 20, 190, 70));
     EXPECT_EQ (stage.add<OrvantaTextbox> ("csoundoutput size(200, 100), caption(\"Log\")").editor.getBounds(),
-               juce::Rectangle (15, 35, 170, 45));
+               juce::Rectangle (15, 40, 170, 40));
 }
 
 TEST (TextEntry, WalksThroughTheLinesEnteredEachOnce)

@@ -43,7 +43,7 @@ bool has (const juce::String& line, const juce::String& name)
 
 juce::String withFirstIdentifier (const juce::String& line, const juce::String& name, const juce::String& arguments)
 {
-    const auto keyword = line.initialSectionNotContaining (" ,;");
+    const auto keyword = line.initialSectionNotContaining (" \t,;");
     const auto rest = line.substring (keyword.length());
     const bool needsComma = ! findIdentifiers (line).empty() && ! rest.startsWithChar (',');
     return keyword + " " + name + "(" + arguments + ")" + (needsComma ? "," : "") + rest;

@@ -21,11 +21,13 @@ bool isPlacement (const juce::Identifier& name)
     return isAmong (name, { ids::left, ids::top, ids::width, ids::height });
 }
 
-/** The parser works these out from other properties, so they may follow an edit. */
+/** The parser works these out from other properties, so they may follow an edit. A widget shows the decimal places
+    of its range's numbers, and a number edited into the range may need more.
+*/
 bool isDerived (const juce::Identifier& name)
 {
-    return isAmong (
-        name, { ids::range, ids::rangex, ids::rangey, ids::comborange, ids::tableconfig, ids::channel, ids::xchannel });
+    return isAmong (name, { ids::range, ids::rangex, ids::rangey, ids::comborange, ids::tableconfig, ids::channel,
+                            ids::xchannel, ids::decimalplaces });
 }
 
 List elementsOf (const juce::var& value)

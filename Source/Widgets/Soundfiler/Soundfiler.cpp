@@ -142,13 +142,12 @@ void Soundfiler::announceSelection() const
 
 void Soundfiler::mouseWheelMove (const juce::MouseEvent& event, const juce::MouseWheelDetails& wheel)
 {
-    constexpr int longestUnscrolled = 22050;
     constexpr double turnsPerPage = 10;
 
-    // X11 gives JUCE no sideways turns, and there the wheel with Shift is the usual way to move sideways.
+    // A sideways turn, or the wheel with Shift, which is the usual way to move sideways on Linux.
     const auto sideways = wheel.deltaX != 0 ? wheel.deltaX : event.mods.isShiftDown() ? wheel.deltaY : 0.0f;
 
-    if (getLength() > longestUnscrolled && sideways != 0)
+    if (sideways != 0)
     {
         const auto visible = getVisibleRange();
         scrollbar.scrollTo (visible.getStart() - visible.getLength() * sideways / turnsPerPage);

@@ -7,7 +7,9 @@ namespace orvanta
 
 class Table;
 
-/** A breakpoint of a Table's envelope, which its top-left corner marks. The table hears of a drag when it ends. */
+/** A breakpoint of a Table's envelope: the middle of a dot, or the left edge of a cell. The table hears of a drag when
+   it ends.
+*/
 class OrvantaEnvelopeHandleComponent final : public juce::Component
 {
 public:

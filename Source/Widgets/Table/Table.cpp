@@ -72,6 +72,17 @@ double Table::convertPixelToAmp (double y) const
     return ampRange.getAmp (y, getHeight());
 }
 
+double Table::convertIndexToPixel (juce::int64 index) const
+{
+    return (double) index * getWidth() / std::max (1, getTableSize());
+}
+
+juce::int64 Table::convertPixelToIndex (double x) const
+{
+    const auto index = (juce::int64) std::floor (x * getTableSize() / std::max (1, getWidth()));
+    return std::clamp<juce::int64> (index, 0, getTableSize());
+}
+
 void Table::resized()
 {
     createAmpOverviews();
@@ -87,7 +98,7 @@ void Table::createAmpOverviews()
 
     for (juce::int64 column = 0; column < columns; ++column)
     {
-        const auto first = column * size / columns, end = (column + 1) * size / columns;
+        const auto first = convertPixelToIndex ((double) column), end = convertPixelToIndex ((double) column + 1);
         overview.push_back (juce::Range<float>::findMinAndMax (tableValues.data() + first, (int) (end - first)));
     }
 }
@@ -107,7 +118,7 @@ void Table::paintValues (juce::Graphics& g) const
 {
     constexpr float narrowestTickedStep = 4, tickReach = 3;
 
-    const auto step = (float) getWidth() / (float) std::max (1, getTableSize());
+    const auto step = (float) convertIndexToPixel (1);
     const auto thickness = getLineThickness(), zeroRow = convertAmpToPixel (0);
     const auto colour = getDrawColour();
 
@@ -115,7 +126,7 @@ void Table::paintValues (juce::Graphics& g) const
     {
         // The value past the end reads as 0.
         const auto row = convertAmpToPixel (tableValues[i]), nextRow = convertAmpToPixel (tableValues[i + 1]);
-        const auto x = (float) i * step;
+        const auto x = (float) convertIndexToPixel (i);
 
         g.setColour (colour);
         g.drawLine (x, row, x + step, style.stepped ? row : nextRow, thickness);

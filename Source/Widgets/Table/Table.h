@@ -45,6 +45,12 @@ public:
     float convertAmpToPixel (double amp) const;
     double convertPixelToAmp (double y) const;
 
+    /** The left edge of a table index's stretch of pixels, and the index whose stretch holds an x. The values, their
+        overview and the handles all go by these, so that a breakpoint lands on the index that the pointer left it on.
+    */
+    double convertIndexToPixel (juce::int64 index) const;
+    juce::int64 convertPixelToIndex (double x) const;
+
     //==============================================================================
     // TableHandles.cpp
 
@@ -91,6 +97,9 @@ private:
     void createAmpOverviews();
     float getLineThickness() const { return onTop ? 3.0f : 1.5f; }
     bool hasCells() const { return style.fixedHandles && style.stepped; }
+
+    /** A cell's breakpoint is its left edge, a dot's its middle, where the envelope is drawn through it. */
+    int getBreakpointX (const Handle&) const;
 
     void paintValues (juce::Graphics&) const;
     void paintOverview (juce::Graphics&) const;

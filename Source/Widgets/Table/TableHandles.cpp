@@ -23,7 +23,6 @@ void Table::createHandlesFromTable (int segments)
     }
 
     const auto width = hasCells() ? std::max (1, getWidth() / segments) : Handle::thickness;
-    const auto span = getWidth() * (hasCells() ? 1.0 : 0.99);
     const auto add = [&] (int x, int index, int valueIndex, int handleWidth, bool isFixed)
     {
         auto& handle = addHandle ({ x, (int) convertAmpToPixel (tableValues[valueIndex]) }, handleWidth);
@@ -37,11 +36,17 @@ void Table::createHandlesFromTable (int segments)
     for (int segment = 1; segment < segments; ++segment)
     {
         const auto index = (int) (segment * size / segments);
-        add ((int) (index * span / (double) size), index, index, width, style.fixedHandles);
+        const auto x = (int) convertIndexToPixel (index) - (hasCells() ? 0 : width / 2);
+        add (x, index, index, width, style.fixedHandles);
     }
 
     // The guard point of a periodic table, just outside the view.
     add (getWidth(), (int) size, 0, width, true);
+}
+
+int Table::getBreakpointX (const Handle& handle) const
+{
+    return hasCells() ? handle.getX() : handle.getX() + handle.getWidth() / 2;
 }
 
 Table::Handle& Table::addHandle (juce::Point<int> position, int width)
@@ -100,8 +105,9 @@ bool Table::clickAddsHandle (juce::ModifierKeys keys) const
 
 void Table::mouseDown (const juce::MouseEvent& event)
 {
+    // The new breakpoint, the middle of the handle, is under the pointer.
     if (clickAddsHandle (event.mods))
-        addHandle (event.getPosition(), Handle::thickness);
+        addHandle (event.getPosition() - juce::Point (Handle::thickness / 2, 0), Handle::thickness);
 }
 
 void Table::sendCommand (const juce::String& command)
@@ -116,7 +122,7 @@ juce::String Table::makeStatement() const
     { return platform::toSixDigitText (handle.tableValue.value_or (convertPixelToAmp (y))); };
 
     const auto getIndex = [this] (const Handle& handle)
-    { return handle.tableIndex.value_or ((juce::int64) handle.getX() * getTableSize() / std::max (1, getWidth())); };
+    { return handle.tableIndex.value_or (convertPixelToIndex (getBreakpointX (handle) + 0.5)); };
 
     juce::String statement;
     statement << "f" << tableNumber << " 0 " << getTableSize() << " -16 ";
