@@ -1,6 +1,7 @@
 #include "Standalone/OrvantaStandalone.h"
 
 #include "Platform/Process.h"
+#include "Platform/WindowStacking.h"
 #include "Settings/Settings.h"
 
 namespace orvanta
@@ -12,6 +13,7 @@ void OrvantaStandalone::initialise (const juce::String& commandLine)
     constexpr auto productName = "Orvanta";
 
     setUpSettings();
+    platform::followWindowManager();
 
     const auto mode = platform::getExecutableName() == productName ? Mode::studio : Mode::player;
     mainWindow = std::make_unique<StandaloneFilterWindow> (productName, juce::Colours::black, commandLine, mode);
