@@ -157,6 +157,11 @@ int Application::quit (const juce::StringArray& answers)
     for (const auto& button : answers)
         answer (button);
 
+    return waitForExit();
+}
+
+int Application::waitForExit()
+{
     const auto status = process->waitForExit (patienceMs);
 
     if (! status)

@@ -68,6 +68,9 @@ public:
     /** Closes the main window, gives the answers to any questions, and returns the exit status. */
     int quit (const juce::StringArray& answers = {});
 
+    /** Waits until the program has ended, as after a click on its close button, and returns the exit status. */
+    int waitForExit();
+
     /** What the program has written to its standard output and error. */
     juce::String getLog() const { return folder["log"].loadFileAsString(); }
 
