@@ -116,6 +116,15 @@ private:
         readModifierKeys();
     }
 
+    /** The window manager may expose the new part of a window before JUCE has its new size, and JUCE then paints
+        only what it knew of.
+    */
+    void componentMovedOrResized (juce::Component& window, bool, bool wasResized) override
+    {
+        if (wasResized)
+            window.repaint();
+    }
+
     void componentVisibilityChanged (juce::Component& window) override
     {
         if (window.isVisible())
