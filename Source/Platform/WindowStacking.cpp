@@ -2,6 +2,10 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
+
+// Xlib names an event type so, which hides JUCE's class.
+#undef KeyPress
 
 namespace orvanta::platform
 {
@@ -129,6 +133,26 @@ private:
     {
         if (window.isVisible())
             window.getProperties().remove (outOfSight);
+        else
+            repaintBehind (window);
+    }
+
+    void componentBeingDeleted (juce::Component& window) override
+    {
+        if (window.isVisible())
+            repaintBehind (window);
+    }
+
+    /** The window manager tells a window what another has uncovered, but JUCE need not paint it then. */
+    static void repaintBehind (juce::Component& gone)
+    {
+        auto& desktop = juce::Desktop::getInstance();
+        const auto area = gone.getScreenBounds();
+
+        for (int i = desktop.getNumComponents(); --i >= 0;)
+            if (auto* window = desktop.getComponent (i); window != &gone && window->isVisible())
+                if (const auto uncovered = window->getScreenBounds().getIntersection (area); ! uncovered.isEmpty())
+                    window->repaint (window->getLocalArea (nullptr, uncovered));
     }
 
     void globalFocusChanged (juce::Component* focused) override
@@ -152,47 +176,21 @@ void followWindowManager()
 juce::ModifierKeys readModifierKeys()
 {
     using Keys = juce::ModifierKeys;
-    auto* display = getDisplay();
 
-    if (display == nullptr)
-        return Keys::currentModifiers;
-
-    ::Window root = None, child = None;
-    int rootX = 0, rootY = 0, x = 0, y = 0;
-    unsigned int mask = 0;
-
-    if (XQueryPointer (display, DefaultRootWindow (display), &root, &child, &rootX, &rootY, &x, &y, &mask) == False)
-        return Keys::currentModifiers;
-
-    // Alt is whichever modifier the Alt keys are mapped to.
-    static const unsigned int altMask = [display]
-    {
-        unsigned int found = Mod1Mask;
-
-        if (auto* map = XGetModifierMapping (display))
-        {
-            const auto altKey = XKeysymToKeycode (display, XStringToKeysym ("Alt_L"));
-
-            for (int modifier = 0; modifier < 8; ++modifier)
-                for (int k = 0; k < map->max_keypermod; ++k)
-                    if (altKey != 0 && map->modifiermap[modifier * map->max_keypermod + k] == altKey)
-                        found = 1u << modifier;
-
-            XFreeModifiermap (map);
-        }
-
-        return found;
-    }();
+    // JUCE's record of the keys that are down, which the display renews whenever a window gains the keyboard, in
+    // step with the key events that follow. The display's state of this moment may be ahead of those.
+    const auto isDown = [] (std::initializer_list<int> keys)
+    { return std::ranges::any_of (keys, [] (int key) { return juce::KeyPress::isKeyCurrentlyDown (key); }); };
 
     int flags = 0;
 
-    if ((mask & ShiftMask) != 0)
+    if (isDown ({ XK_Shift_L, XK_Shift_R }))
         flags |= Keys::shiftModifier;
 
-    if ((mask & ControlMask) != 0)
+    if (isDown ({ XK_Control_L, XK_Control_R }))
         flags |= Keys::ctrlModifier;
 
-    if ((mask & altMask) != 0)
+    if (isDown ({ XK_Alt_L, XK_Alt_R }))
         flags |= Keys::altModifier;
 
     Keys::currentModifiers = Keys::currentModifiers.withOnlyMouseButtons().withFlags (flags);

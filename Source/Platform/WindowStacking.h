@@ -26,11 +26,11 @@ void setMaximised (juce::Component& window, bool isMaximised);
       happen before it places a click, and each is put back as the window manager shows it again, however that is
       asked for.
     - The window manager keeps the key releases that it takes, as Alt's after Alt+Tab, so the modifier keys are read
-      afresh from the display whenever a window of the program gains the keyboard.
+      afresh whenever a window of the program gains the keyboard.
 */
 void followWindowManager();
 
-/** The modifier keys that are down now, as the display knows them, with JUCE's mouse buttons. */
+/** Sets JUCE's modifier keys from the keys that the display last said are down, and returns them. */
 juce::ModifierKeys readModifierKeys();
 
 } // namespace orvanta::platform
