@@ -17,9 +17,7 @@ TEST (Keyboard, AltTabLeavesNoAltHeldSoCtrlSSavesAndReturnBreaksTheLine)
     editor.press ("ctrl+End").type ("; typed");
 
     app.window.click (Application::onPanel ({ 300, 150 })).waitUntilActive();
-    xdotool ("key alt+Tab");
-    editor.waitUntilActive();
-    xdotool ("key ctrl+s Return");
+    xdotool ("key alt+Tab ctrl+s Return");
     xdotool ("type QQ");
 
     waitFor ("the save", [&] { return file.loadFileAsString().contains ("; typed"); });
