@@ -1,9 +1,10 @@
-# Debian's JUCE and Csound, as the targets orvanta_juce and orvanta_csound.
+# Debian's JUCE, Csound and expat, as the targets orvanta_juce, orvanta_csound and PkgConfig::EXPAT.
 
 find_package(PkgConfig REQUIRED)
 find_package(JUCE CONFIG REQUIRED)
 pkg_check_modules(CODECS REQUIRED IMPORTED_TARGET libpng libjpeg zlib flac vorbis vorbisenc vorbisfile ogg)
 pkg_check_modules(BROWSER REQUIRED webkit2gtk-4.0 gtk+-x11-3.0)
+pkg_check_modules(EXPAT REQUIRED IMPORTED_TARGET expat)
 
 # Linking a JUCE module compiles it, so only this library does; it hands on the definitions and headers.
 add_library(orvanta_juce STATIC)

@@ -59,11 +59,14 @@ void ChildAlias::beginGesture()
                 children.push_back ({ child, child->getBounds() });
 }
 
+juce::Point<int> ChildAlias::snapToGrid (juce::Point<int> distance) const
+{
+    return (startBounds.getPosition() + distance) / gridSize * gridSize - startBounds.getPosition();
+}
+
 void ChildAlias::moveBy (juce::Point<int> distance)
 {
-    const auto position = (startBounds.getPosition() + distance) / gridSize * gridSize;
-    setTopLeftPosition (std::max (0, std::min (position.x, overlay.getWidth() - getWidth())),
-                        std::max (0, std::min (position.y, overlay.getHeight() - getHeight())));
+    setTopLeftPosition (startBounds.getPosition() + distance);
     applyToTarget();
 }
 
@@ -148,7 +151,7 @@ void ChildAlias::mouseDown (const juce::MouseEvent& event)
 void ChildAlias::mouseDrag (const juce::MouseEvent& event)
 {
     if (event.mods.isLeftButtonDown() && ! isResizing && event.mouseWasDraggedSinceMouseDown())
-        overlay.dragPickedAliases (event.getOffsetFromDragStart());
+        overlay.dragPickedAliases (*this, event.getOffsetFromDragStart());
 }
 
 void ChildAlias::mouseUp (const juce::MouseEvent& event)

@@ -34,7 +34,13 @@ public:
     /** Notes where the widget and its children stand at a press. */
     void beginGesture();
 
-    /** Moves by that distance from where it stood at the press: on even pixels, and within the overlay. */
+    /** Where it stood at the press. */
+    juce::Rectangle<int> getStartBounds() const { return startBounds; }
+
+    /** The distance, changed as little as puts it on even pixels. */
+    juce::Point<int> snapToGrid (juce::Point<int> distance) const;
+
+    /** Moves by that distance from where it stood at the press. */
     void moveBy (juce::Point<int> distance);
 
     /** Adds what has changed since the press: its own bounds, and those of the children that were scaled. */

@@ -109,10 +109,26 @@ void ComponentLayoutEditor::aliasPressed (ChildAlias& alias, juce::ModifierKeys 
         listener.showAliasMenu();
 }
 
-void ComponentLayoutEditor::dragPickedAliases (juce::Point<int> distance)
+void ComponentLayoutEditor::dragPickedAliases (const ChildAlias& dragged, juce::Point<int> distance)
 {
-    for (auto* alias : getPicked())
-        alias->moveBy (distance);
+    const auto picked = getPicked();
+
+    if (picked.isEmpty())
+        return;
+
+    // One distance for all, so that a group that meets the edge stops there as it stands.
+    auto area = picked.getFirst()->getStartBounds();
+
+    for (const auto* alias : picked)
+        area = area.getUnion (alias->getStartBounds());
+
+    const bool isPicked = std::ranges::find (picked, &dragged) != picked.end();
+    const auto moved = (isPicked ? dragged : *picked.getFirst()).snapToGrid (distance);
+    const juce::Point along { std::max (-area.getX(), std::min (moved.x, getWidth() - area.getRight())),
+                              std::max (-area.getY(), std::min (moved.y, getHeight() - area.getBottom())) };
+
+    for (auto* alias : picked)
+        alias->moveBy (along);
 }
 
 void ComponentLayoutEditor::aliasReleased (juce::ModifierKeys keys)

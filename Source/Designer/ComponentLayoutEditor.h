@@ -42,7 +42,8 @@ public:
 
     // For the aliases
     void aliasPressed (ChildAlias&, juce::ModifierKeys);
-    void dragPickedAliases (juce::Point<int> distance);
+    /** Moves the picked aliases together, the dragged one on the grid, and all of them within the overlay. */
+    void dragPickedAliases (const ChildAlias& dragged, juce::Point<int> distance);
     void aliasReleased (juce::ModifierKeys);
 
     void findLassoItemsInArea (juce::Array<ChildAlias*>& results, const juce::Rectangle<int>& area) override;

@@ -5,6 +5,7 @@
 #include "Editor/DocumentLines.h"
 #include "Editor/EditorMessages.h"
 #include "Editor/Snippets.h"
+#include "Language/OrvantaUtils.h"
 
 namespace orvanta
 {
@@ -56,9 +57,11 @@ void CsoundCodeEditorComponenet::addToRepository()
 {
     // Taken first: the dialog's loop may delete this component.
     const auto text = getSelectedText();
+    const juce::WeakReference<juce::LookAndFeel> look (&getLookAndFeel());
 
     if (const auto name = snippets::askForName (*this); name.isNotEmpty())
-        snippets::add (name, text);
+        if (const auto added = snippets::add (name, text); added.failed())
+            OrvantaUtils::showMessageLater (added.getErrorMessage(), look.get());
 }
 
 void CsoundCodeEditorComponenet::addPopupMenuItems (juce::PopupMenu& menu, const juce::MouseEvent*)

@@ -9,11 +9,13 @@ namespace orvanta::snippets
 namespace
 {
 
-std::unique_ptr<juce::XmlElement> readRepository()
+/** The stored repository, else an empty one; the error says whether one was stored that does not read whole. */
+std::unique_ptr<juce::XmlElement> readRepository (juce::String* error = nullptr)
 {
-    if (auto stored =
-            platform::parseWholeXml (appProperties->getUserSettings()->getValue (SettingKeys::copeRepoXmlData)))
-        return stored;
+    const auto stored = appProperties->getUserSettings()->getValue (SettingKeys::copeRepoXmlData);
+
+    if (auto repository = stored.isNotEmpty() ? platform::parseWholeXml (stored, error) : nullptr)
+        return repository;
 
     return std::make_unique<juce::XmlElement> ("SNIPPETS");
 }
@@ -43,11 +45,18 @@ juce::String getText (const juce::String& name)
     return text;
 }
 
-void add (const juce::String& name, const juce::String& text)
+juce::Result add (const juce::String& name, const juce::String& text)
 {
-    const auto repository = readRepository();
+    juce::String error;
+    const auto repository = readRepository (&error);
+
+    if (error.isNotEmpty())
+        return juce::Result::fail ("The snippet was not added, as the code snippets in the settings could not be read ("
+                                   + error + ").");
+
     repository->createNewChildElement (platform::encodeXmlName (name))->addTextElement (text);
     appProperties->getUserSettings()->setValue (SettingKeys::copeRepoXmlData, repository.get());
+    return juce::Result::ok();
 }
 
 juce::PopupMenu makeMenu (const juce::StringArray& names, int firstId)

@@ -12,8 +12,8 @@ juce::StringArray getNames();
 /** The texts of all snippets of that name, one after the other. */
 juce::String getText (const juce::String& name);
 
-/** Any name will do, except the empty one. */
-void add (const juce::String& name, const juce::String& text);
+/** Any name will do, except the empty one. Fails, changing nothing, if the stored snippets do not read whole. */
+[[nodiscard]] juce::Result add (const juce::String& name, const juce::String& text);
 
 /** One item for each name, numbered from the given id. */
 juce::PopupMenu makeMenu (const juce::StringArray& names, int firstId);

@@ -285,7 +285,64 @@ constexpr IdentifierRule rules[] = {
     { "text", 1, items },
 };
 
+//==============================================================================
+constexpr double largestValue = std::numeric_limits<float>::max();
+
+// The largest whole numbers that a float holds exactly, as these are read.
+constexpr double largestCount = 1 << 24;
+
+constexpr double largestPixel = OrvantaGUIClass::largestCoordinate;
+
+constexpr NumberLimits anyValue { false, -largestValue, largestValue }, anyCount { true, -largestCount, largestCount };
+
+struct PropertyLimits
+{
+    const juce::Identifier& property;
+    NumberLimits limits;
+};
+
+// A skew beyond these squeezes the middle half of a slider's range into less than a twentieth of its length.
+constexpr double leastSkew = 0.1, greatestSkew = 10;
+
+const PropertyLimits numberLimits[] = {
+    // Placed so that at least its top left corner lies on the panel, where the mouse reaches it.
+    { ids::left, { true, 0, largestPixel } },
+    { ids::top, { true, 0, largestPixel } },
+    { ids::width, { true, 1, largestPixel } },
+    { ids::height, { true, 1, largestPixel } },
+
+    { ids::sliderskew, { false, leastSkew, greatestSkew } },
+    { ids::sliderincr, { false, 0, largestValue } },
+    { ids::oscport, { true, 0, 65535 } },
+    { ids::tablenumber, anyCount },
+    { ids::midichan, anyCount },
+    { ids::midictrl, anyCount },
+    { ids::popup, anyCount },
+    { ids::logger, anyCount },
+    { ids::show, anyCount },
+    { ids::scrollbars, anyCount },
+    { ids::comborange, anyCount },
+};
+
+const PropertyLimits* findLimits (const juce::Identifier& property)
+{
+    const auto found =
+        std::ranges::find_if (numberLimits, [&] (const auto& entry) { return entry.property == property; });
+    return found != std::end (numberLimits) ? found : nullptr;
+}
+
 } // namespace
+
+NumberLimits getNumberLimits (const juce::Identifier& property)
+{
+    const auto* found = findLimits (property);
+    return found != nullptr ? found->limits : anyValue;
+}
+
+bool holdsNumbers (const juce::Identifier& property)
+{
+    return findLimits (property) != nullptr;
+}
 
 int IdentifierCall::getInt (int index) const
 {

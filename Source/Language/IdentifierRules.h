@@ -38,6 +38,21 @@ struct IdentifierRule
 /** In the order of the scan: of two rules that set one property, the later wins. */
 std::span<const IdentifierRule> getIdentifierRules();
 
+/** The numbers that a property may hold, so that its widget can use them as they were typed: values travel as
+    floats, and places and counts are whole.
+*/
+struct NumberLimits
+{
+    bool isWhole;
+    double lowest, highest;
+};
+
+/** For any property that holds numbers. */
+NumberLimits getNumberLimits (const juce::Identifier& property);
+
+/** Whether the property holds numbers even where its identifier keeps them as texts, as a group of tables does. */
+bool holdsNumbers (const juce::Identifier& property);
+
 /** The decimal places that range() with these trimmed arguments gives a widget. */
 int getDecimalPlacesOfRange (const juce::StringArray& arguments);
 

@@ -4,6 +4,20 @@
 
 namespace orvanta
 {
+namespace
+{
+
+juce::String getItemName (const juce::File& file, const juce::String& pattern)
+{
+    return isSnapshotPattern (pattern) ? file.getFileNameWithoutExtension() : file.getFileName();
+}
+
+juce::Array<juce::File> listFiles (const juce::File& folder, const juce::String& pattern)
+{
+    return folder.isDirectory() ? platform::listFolder (folder, pattern) : juce::Array<juce::File>();
+}
+
+} // namespace
 
 bool isSnapshotPattern (const juce::String& pattern)
 {
@@ -25,11 +39,25 @@ juce::StringArray listFileItems (const juce::File& folder, const juce::String& p
 {
     juce::StringArray items;
 
-    if (folder.isDirectory())
-        for (const auto& file : platform::listFolder (folder, pattern))
-            items.add (isSnapshotPattern (pattern) ? file.getFileNameWithoutExtension() : file.getFileName());
+    for (const auto& file : listFiles (folder, pattern))
+        items.add (getItemName (file, pattern));
 
     return items;
+}
+
+std::optional<juce::File> findListedFile (const juce::File& folder, const juce::String& pattern,
+                                          const juce::String& item, int index)
+{
+    const auto files = listFiles (folder, pattern);
+    const auto shows = [&] (const juce::File& file) { return getItemName (file, pattern) == item; };
+
+    if (juce::isPositiveAndBelow (index, files.size()) && shows (files[index]))
+        return files[index];
+
+    if (const auto* found = std::find_if (files.begin(), files.end(), shows); found != files.end())
+        return *found;
+
+    return {};
 }
 
 } // namespace orvanta

@@ -19,4 +19,10 @@ juce::File getListedFolder (const OrvantaGUIClass& descriptor, const juce::File&
 /** The names of the matching files, in order. Snapshots lose their extension. */
 juce::StringArray listFileItems (const juce::File& folder, const juce::String& pattern);
 
+/** The file that listFileItems() shows as `item` at `index`, counting from 0, or elsewhere if the folder has changed
+    since. Snapshots may have their extension in any case.
+*/
+std::optional<juce::File> findListedFile (const juce::File& folder, const juce::String& pattern,
+                                          const juce::String& item, int index);
+
 } // namespace orvanta

@@ -1,7 +1,11 @@
 #include "Platform/Xml.h"
 
-#include <cctype>
-#include <cstring>
+#include "Platform/Files.h"
+
+#include <expat.h>
+
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,174 +22,273 @@ std::unique_ptr<juce::XmlElement> refuse (juce::String* error, const juce::Strin
     return {};
 }
 
-/** Reads the outline of an XML document, its tags, comments and sections, and says whether it is whole: one root
-    element, each tag closed by its own name, and attributes quoted. JUCE's parser lets each of these pass.
+/** JUCE writes the characters that XML 1.0 leaves out (the controls but tab and the line ends, U+FFFE and U+FFFF) as
+    references, which expat refuses. To read what JUCE wrote, such a reference is read as one to a stand-in from a
+    private plane, and the stand-in is read back as the character; so a document that holds both the reference and
+    the stand-in itself reads the stand-in wrong.
 */
-class Outline
+constexpr juce::juce_wchar firstStandIn = 0xf0000;
+
+bool isLeftOutOfXml (juce::int64 character)
+{
+    return (character > 0 && character < 0x20 && character != '\t' && character != '\n' && character != '\r')
+           || character == 0xfffe || character == 0xffff;
+}
+
+bool isStandIn (juce::juce_wchar character)
+{
+    return character >= firstStandIn && isLeftOutOfXml (character - firstStandIn);
+}
+
+/** The document with its references to characters that XML leaves out made to their stand-ins; none if it has none.
+    Only a document in an encoding of single bytes for ASCII holds them as JUCE writes them.
+*/
+std::optional<std::string> referToStandIns (std::string_view document)
+{
+    constexpr size_t longestNumber = 8;
+    std::string result;
+    size_t done = 0;
+
+    for (auto start = document.find ("&#"); start != std::string_view::npos; start = document.find ("&#", start + 2))
+    {
+        const bool isHex = document.substr (start + 2, 1) == "x";
+        const auto digits = start + 2 + (isHex ? 1 : 0), end = document.find (';', digits);
+
+        if (end == std::string_view::npos || end == digits || end - digits > longestNumber)
+            continue;
+
+        const auto number = juce::String (document.data() + digits, end - digits);
+        const auto character = isHex ? number.getHexValue64() : number.getLargeIntValue();
+
+        if (! number.containsOnly (isHex ? "0123456789abcdefABCDEF" : "0123456789") || ! isLeftOutOfXml (character))
+            continue;
+
+        result.append (document.substr (done, start - done));
+        result += ("&#x" + juce::String::toHexString ((juce::int64) firstStandIn + character) + ";").toStdString();
+        done = end + 1;
+    }
+
+    if (done == 0)
+        return {};
+
+    result.append (document.substr (done));
+    return result;
+}
+
+/** Builds the JUCE tree of a document from expat's events. Expat neither recurses nor reads past its input. */
+class TreeBuilder
 {
 public:
-    explicit Outline (std::string_view documentText) : text (documentText) {}
-
-    bool isWhole()
+    /** A null encoding lets the document say its own. */
+    TreeBuilder (const char* encoding, bool readsStandIns)
+        : parser (XML_ParserCreate (encoding)),
+          hasStandIns (readsStandIns)
     {
-        skipProlog();
-        std::vector<std::string_view> open;
+        XML_SetUserData (parser, this);
+        XML_SetElementHandler (parser, startElement, endElement);
+        XML_SetCharacterDataHandler (parser, addCharacters);
+        XML_SetCdataSectionHandler (parser, startCharacterData, endCharacterData);
+        XML_SetSkippedEntityHandler (parser, skipEntity);
+
+        // Nothing is fetched from outside the document, and a document that asks for it does not read whole.
+        XML_SetExternalEntityRefHandler (parser, [] (XML_Parser, const XML_Char*, const XML_Char*, const XML_Char*,
+                                                     const XML_Char*) { return (int) XML_STATUS_ERROR; });
+    }
+
+    ~TreeBuilder() { XML_ParserFree (parser); }
+
+    std::unique_ptr<juce::XmlElement> parse (const char* bytes, size_t size, juce::String* error)
+    {
+        if (parser == nullptr)
+            return refuse (error, "there is no memory to read it");
+
+        constexpr size_t longestPart = 1 << 24;
+        bool isLast = false;
 
         do
         {
-            if (! skipTo ('<'))
-                return false;
+            const auto part = std::min (size, longestPart);
+            isLast = part == size;
 
-            if (const auto end = findSectionEnd(); ! end.empty())
-            {
-                if (! skipPast (end))
-                    return false;
-            }
-            else if (skip ("</"))
-            {
-                if (open.empty() || readName() != open.back() || (skipSpace(), ! skip (">")))
-                    return false;
+            if (XML_Parse (parser, bytes, (int) part, isLast) != XML_STATUS_OK)
+                return refuse (error, describeError());
 
-                open.pop_back();
-            }
-            else if (skip ("<"))
-            {
-                const auto name = readName();
+            bytes += part;
+            size -= part;
+        } while (! isLast);
 
-                if (name.empty() || ! readAttributes())
-                    return false;
-
-                if (! skip ("/>"))
-                {
-                    if (! skip (">"))
-                        return false;
-
-                    open.push_back (name);
-                }
-            }
-        } while (! open.empty());
-
-        return true;
+        return std::move (root);
     }
+
+    bool hasRefusedAReference() const { return XML_GetErrorCode (parser) == XML_ERROR_BAD_CHAR_REF; }
 
 private:
-    std::string_view text;
-    size_t at = 0;
+    XML_Parser parser;
+    const bool hasStandIns;
+    std::unique_ptr<juce::XmlElement> root;
+    std::vector<juce::XmlElement*> open;
+    std::string text;
+    juce::String refusal;
 
-    bool skip (std::string_view word)
+    TreeBuilder (const TreeBuilder&) = delete;
+    TreeBuilder& operator= (const TreeBuilder&) = delete;
+
+    /** The builder of a parse that goes on: expat may call a handler or two after it was told to stop. */
+    static TreeBuilder* from (void* userData)
     {
-        const bool found = text.substr (at, word.size()) == word;
-        at += found ? word.size() : 0;
-        return found;
+        auto* self = static_cast<TreeBuilder*> (userData);
+        return self->refusal.isEmpty() ? self : nullptr;
     }
 
-    /** What ends the comment or character data that starts here; empty for a tag. A processing instruction inside
-        the root is refused: JUCE's parser never returns from one that follows text.
-    */
-    std::string_view findSectionEnd()
+    juce::String describeError() const
     {
-        constexpr std::pair<std::string_view, std::string_view> sections[] = { { "<!--", "-->" },
-                                                                               { "<![CDATA[", "]]>" } };
+        const auto reason = refusal.isNotEmpty() ? refusal : juce::String (XML_ErrorString (XML_GetErrorCode (parser)));
 
-        for (const auto& [start, end] : sections)
-            if (skip (start))
-                return end;
-
-        return {};
+        return reason + " at line " + juce::String ((juce::int64) XML_GetCurrentLineNumber (parser)) + ", column "
+               + juce::String ((juce::int64) XML_GetCurrentColumnNumber (parser) + 1);
     }
 
-    bool skipPast (std::string_view word)
+    void stop (const juce::String& reason)
     {
-        const auto place = text.find (word, at);
-        at = place == std::string_view::npos ? text.size() : place + word.size();
-        return place != std::string_view::npos;
+        if (refusal.isEmpty())
+            refusal = reason;
+
+        XML_StopParser (parser, XML_FALSE);
     }
 
-    bool skipTo (char c)
+    juce::String toText (const char* utf8, size_t size = std::string::npos) const
     {
-        at = std::min (text.find (c, at), text.size());
-        return at < text.size();
+        const auto text = juce::String::fromUTF8 (utf8, size == std::string::npos ? -1 : (int) size);
+
+        if (! hasStandIns)
+            return text;
+
+        std::wstring original;
+
+        for (const auto character : text)
+            original += (wchar_t) (isStandIn (character) ? character - firstStandIn : character);
+
+        return juce::String (original.c_str());
     }
 
-    void skipSpace()
+    /** JUCE drops a run of text that is white space alone, and joins what comments and instructions split. */
+    void addText (bool evenIfBlank)
     {
-        while (at < text.size() && std::isspace ((unsigned char) text[at]))
-            ++at;
+        auto content = toText (text.data(), text.size());
+        text.clear();
+
+        if (evenIfBlank || content.containsNonWhitespaceChars())
+            open.back()->addChildElement (juce::XmlElement::createTextElement (content));
     }
 
-    void skipProlog()
+    static void XMLCALL startElement (void* userData, const XML_Char* name, const XML_Char** attributes)
     {
-        skip ("\xef\xbb\xbf");
+        auto* builder = from (userData);
 
-        for (;;)
+        if (builder == nullptr)
+            return;
+
+        auto& self = *builder;
+
+        if ((int) self.open.size() >= deepestXml)
+            return self.stop ("it is nested deeper than " + juce::String (deepestXml) + " levels");
+
+        const auto isKept = [&self] (const juce::String& xmlName)
         {
-            skipSpace();
+            // A few names are valid XML that JUCE would not keep.
+            if (! juce::XmlElement::isValidXmlName (xmlName))
+                self.stop ("the name " + xmlName.quoted() + " cannot be kept");
 
-            if (skip ("<?"))
-                skipPast ("?>");
-            else if (skip ("<!--"))
-                skipPast ("-->");
-            else if (skip ("<!DOCTYPE"))
-                skipPast (text.find ('[', at) < text.find ('>', at) ? "]>" : ">");
+            return self.refusal.isEmpty();
+        };
+
+        const auto tagName = juce::String::fromUTF8 (name);
+
+        if (! isKept (tagName))
+            return;
+
+        auto element = std::make_unique<juce::XmlElement> (tagName);
+
+        for (auto** attribute = attributes; *attribute != nullptr; attribute += 2)
+        {
+            if (const auto attributeName = juce::String::fromUTF8 (attribute[0]); isKept (attributeName))
+                element->setAttribute (juce::Identifier (attributeName), self.toText (attribute[1]));
             else
                 return;
         }
-    }
 
-    std::string_view readName()
-    {
-        const auto start = at;
+        auto* const added = element.get();
 
-        while (at < text.size()
-               && (std::isalnum ((unsigned char) text[at]) || (unsigned char) text[at] >= 0x80
-                   || std::string_view ("_:.-").find (text[at]) != std::string_view::npos))
-            ++at;
-
-        return text.substr (start, at - start);
-    }
-
-    bool readAttributes()
-    {
-        for (;;)
+        if (self.open.empty())
+            self.root = std::move (element);
+        else
         {
-            skipSpace();
-
-            if (at >= text.size() || text[at] == '>' || text[at] == '/')
-                return at < text.size();
-
-            if (readName().empty() || (skipSpace(), ! skip ("=")))
-                return false;
-
-            skipSpace();
-            const char quote = at < text.size() ? text[at] : '\0';
-
-            if ((quote != '"' && quote != '\'') || (++at, ! skipPast (std::string_view (&quote, 1))))
-                return false;
+            self.addText (false);
+            self.open.back()->addChildElement (element.release());
         }
+
+        self.open.push_back (added);
+    }
+
+    static void XMLCALL endElement (void* userData, const XML_Char*)
+    {
+        if (auto* self = from (userData))
+        {
+            self->addText (false);
+            self->open.pop_back();
+        }
+    }
+
+    static void XMLCALL addCharacters (void* userData, const XML_Char* characters, int length)
+    {
+        if (auto* self = from (userData))
+            self->text.append (characters, (size_t) length);
+    }
+
+    /** A section of character data is a text of its own, as JUCE reads it. */
+    static void XMLCALL startCharacterData (void* userData)
+    {
+        if (auto* self = from (userData))
+            self->addText (false);
+    }
+
+    static void XMLCALL endCharacterData (void* userData)
+    {
+        if (auto* self = from (userData))
+            self->addText (true);
+    }
+
+    static void XMLCALL skipEntity (void* userData, const XML_Char* name, int isParameterEntity)
+    {
+        if (auto* self = from (userData); self != nullptr && ! isParameterEntity)
+            self->stop ("the entity &" + juce::String::fromUTF8 (name) + "; is not defined in it");
     }
 };
 
+std::unique_ptr<juce::XmlElement> parseWith (const char* encoding, const void* bytes, size_t size, juce::String* error)
+{
+    const auto* text = static_cast<const char*> (bytes);
+    TreeBuilder builder (encoding, false);
+
+    if (auto root = builder.parse (text, size, error); root != nullptr || ! builder.hasRefusedAReference())
+        return root;
+
+    if (const auto referringToStandIns = referToStandIns ({ text, size }))
+        return TreeBuilder (encoding, true).parse (referringToStandIns->data(), referringToStandIns->size(), error);
+
+    return {};
+}
+
 } // namespace
+
+std::unique_ptr<juce::XmlElement> parseWholeXml (const void* bytes, size_t size, juce::String* error)
+{
+    return parseWith (nullptr, bytes, size, error);
+}
 
 std::unique_ptr<juce::XmlElement> parseWholeXml (const juce::String& text, juce::String* error)
 {
-    // JUCE's parser reads past the end of a text that is not valid UTF-8.
-    const auto* utf8 = text.toRawUTF8();
-
-    if (! juce::CharPointer_UTF8::isValidString (utf8, (int) std::strlen (utf8)))
-        return refuse (error, "the text is not valid UTF-8");
-
-    // Checked first, as JUCE's parser would not return from some of what this refuses.
-    if (! Outline (utf8).isWhole())
-        return refuse (error, "the XML is cut short or not well-formed");
-
-    juce::XmlDocument document (text);
-    auto root = document.getDocumentElement();
-
-    if (const auto& reason = document.getLastParseError(); reason.isNotEmpty())
-        return refuse (error, reason);
-
-    return root != nullptr ? std::move (root) : refuse (error, "no XML element");
+    return parseWith ("UTF-8", text.toRawUTF8(), text.getNumBytesAsUTF8(), error);
 }
 
 std::unique_ptr<juce::XmlElement> parseWholeXmlFromBinary (const void* data, size_t size, juce::String* error)
@@ -203,7 +306,21 @@ std::unique_ptr<juce::XmlElement> parseWholeXmlFromBinary (const void* data, siz
     if (length > size - headerSize)
         return refuse (error, "the stored XML is cut short");
 
-    return parseWholeXml (juce::String::fromUTF8 (bytes + headerSize, (int) length), error);
+    return parseWholeXml (bytes + headerSize, length, error);
+}
+
+std::unique_ptr<juce::XmlElement> readWholeXmlFile (const juce::File& file, juce::String* error)
+{
+    juce::MemoryBlock bytes;
+    juce::String reason;
+
+    if (auto result = readFile (file, bytes); result.failed())
+        return refuse (error, result.getErrorMessage());
+
+    if (auto root = parseWholeXml (bytes.getData(), bytes.getSize(), &reason))
+        return root;
+
+    return refuse (error, "Could not read " + file.getFullPathName() + ": " + reason);
 }
 
 } // namespace orvanta::platform

@@ -267,8 +267,8 @@ void EditMode::deleteComponents()
 void EditMode::duplicateComponents()
 {
     const auto picked = layoutEditor.getPickedLines();
-    addWidgets (picked, [&] (GuiText& text)
-                { return designer::duplicateWidgets (text, picked, drawDuplicateOffset(), drawDuplicateOffset()); });
+    addWidgets (picked,
+                [&] (GuiText& text) { return designer::duplicateWidgets (text, picked, drawDuplicateOffset()); });
 }
 
 void EditMode::convertIntoPlant()

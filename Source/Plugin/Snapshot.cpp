@@ -41,22 +41,21 @@ juce::XmlElement capture (OrvantaPluginAudioProcessor& instrument)
 void load (OrvantaPluginAudioProcessor& instrument, int comboBoxIndex, int item)
 {
     const auto names = instrument.getComboBoxItems (comboBoxIndex);
-    const auto folder = getListedFolder (instrument.getInteractiveDescriptor (comboBoxIndex),
-                                         instrument.getCsdFile().getParentDirectory());
+    const auto comboBox = instrument.getInteractiveDescriptor (comboBoxIndex);
+    const auto folder = getListedFolder (comboBox, instrument.getCsdFile().getParentDirectory());
 
     if (item < 1 || item > names.size())
         return;
 
-    const auto file = folder.getChildFile ("./" + names[item - 1] + extension);
-    juce::String text, error;
-    auto result = platform::readTextFile (file, text);
+    const auto& name = names[item - 1];
+    const auto file = findListedFile (folder, comboBox.getStringProp (OrvantaIDs::filetype), name, item - 1)
+                          .value_or (folder.getChildFile ("./" + name + extension));
+    juce::String error;
 
-    if (result.wasOk())
-        if (const auto values = platform::parseWholeXml (text, &error))
-            return restoreParametersFromPresets (*values, instrument);
+    if (const auto values = platform::readWholeXmlFile (file, &error))
+        return restoreParametersFromPresets (*values, instrument);
 
-    instrument.printToConsole ("The snapshot " + file.getFullPathName()
-                               + " was not loaded: " + (result.failed() ? result.getErrorMessage() : error));
+    instrument.printToConsole ("The snapshot " + file.getFullPathName() + " was not loaded: " + error);
 }
 
 std::optional<juce::File> findFreeFile (const juce::File& folder, const juce::String& instrumentName)

@@ -41,8 +41,11 @@ extern std::unique_ptr<juce::ApplicationProperties> appProperties;
 /** The defaults, installed as the fallback of the user settings. */
 extern std::unique_ptr<juce::PropertySet> defaultPropSet;
 
-/** Creates appProperties and defaultPropSet. */
+/** Creates appProperties and defaultPropSet. A stored file or value that does not read whole changes nothing. */
 void setUpSettings();
+
+/** What setUpSettings() found wrong with the stored settings, for the user to read; then nothing until the next. */
+juce::String takeSettingsProblems();
 
 /** Writes what is pending, then deletes appProperties and defaultPropSet. */
 void tearDownSettings();

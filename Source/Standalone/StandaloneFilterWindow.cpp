@@ -70,6 +70,9 @@ StandaloneFilterWindow::StandaloneFilterWindow (const juce::String& title, juce:
 
     restorePosition();
     startTimer (tickMilliseconds);
+
+    if (const auto problems = takeSettingsProblems(); problems.isNotEmpty())
+        OrvantaUtils::showMessageLater (problems, &mainLookAndFeel);
 }
 
 StandaloneFilterWindow::~StandaloneFilterWindow()

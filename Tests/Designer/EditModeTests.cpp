@@ -37,10 +37,16 @@ TEST_F (Designing, PicksAndMovesOnTheGridWithinThePanel)
     click (4, true);
     click (2, true);
     drag (2, { 100, 0 });
-    EXPECT_EQ (getGui(), "label bounds(110, 10, 50, 20)\nlabel bounds(16, 6, 50, 20)\nbutton bounds(340, 100, 60, 20)");
+    EXPECT_EQ (getGui(), "label bounds(50, 10, 50, 20)\nlabel bounds(16, 6, 50, 20)\nbutton bounds(340, 100, 60, 20)");
     EXPECT_EQ (overlay().getPickedLines(), (LineNumbers { 4, 2 }));
 
-    MouseGesture (overlay(), { 0, 0 }).dragTo ({ 399, 299 }).dragTo ({ 111, 11 }).release();
+    // Against any edge, the group stops as one.
+    drag (2, { -201, -50 });
+    EXPECT_EQ (getGui(), "label bounds(0, 0, 50, 20)\nlabel bounds(16, 6, 50, 20)\nbutton bounds(290, 90, 60, 20)");
+    drag (4, { 200, 300 });
+    EXPECT_EQ (getGui(), "label bounds(50, 190, 50, 20)\nlabel bounds(16, 6, 50, 20)\nbutton bounds(340, 280, 60, 20)");
+
+    MouseGesture (overlay(), { 0, 0 }).dragTo ({ 399, 299 }).dragTo ({ 111, 191 }).release();
     EXPECT_THAT (overlay().getPickedLines(), testing::UnorderedElementsAre (2, 3));
 
     MouseGesture (overlay(), { 0, 0 }).release();

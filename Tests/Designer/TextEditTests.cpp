@@ -66,10 +66,10 @@ TEST (DesignerText, AddsOutsideOpenPlantsAndUnderFreeNames)
 
     EXPECT_EQ (after ("label bounds(0, 0, 5, 5)|" + plant,
                       [] (auto& text) {
-                          EXPECT_EQ (duplicateWidgets (text, { 1, 0 }, 42, 30), (LineNumbers { 4, 5 }));
+                          EXPECT_EQ (duplicateWidgets (text, { 1, 0 }, 42), (LineNumbers { 4, 5 }));
                       }),
                "label bounds(0, 0, 5, 5)|" + plant + "|}|label bounds(42, 42, 5, 5)|"
-                   + R"x(image channel("implant"), bounds(31, 31, 9, 9), plant("GUIabst_4"){|  label|})x");
+                   + R"x(image channel("implant"), bounds(43, 43, 9, 9), plant("GUIabst_4"){|  label|})x");
 
     EXPECT_EQ (after ("image plant(\"guiabst_1\"){|}",
                       [] (auto& text) {

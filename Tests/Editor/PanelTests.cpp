@@ -282,7 +282,7 @@ TEST_F (EditorPanel, SnippetsOfAnyNameSurviveARestart)
     const Texts names { "plain", "1 <odd> & \"name\"", juce::String::fromUTF8 ("größe"), "plain" };
 
     for (const auto& name : names)
-        snippets::add (name, "\t" + name + "\n");
+        ASSERT_TRUE (snippets::add (name, "\t" + name + "\n").wasOk());
 
     tearDownSettings();
     setUpSettings();

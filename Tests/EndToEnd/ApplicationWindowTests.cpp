@@ -169,15 +169,73 @@ TEST_F (Program, KeepsItsSettingsAndStartsAfreshFromDamagedOnes)
         EXPECT_EQ (app.quit(), 0);
     }
 
-    for (const auto* damaged : { "<PROPERTIES><VALUE name=\"windowX\" val=\"500\"/><VAL",
-                                 "<PROPERTIES><VALUE name=\"audioSetup\" val=\"&lt;DEVICESETUP\"/>"
-                                 "<VALUE name=\"filterState\" val=\"-5.AAAA\"/></PROPERTIES>" })
+    // One byte that is not UTF-8, in a snippet of a file that holds recent files and a place.
+    auto latin1 = settingsFile.loadFileAsString().toStdString();
+    ASSERT_NE (latin1.find ("recentlyOpenedFiles"), std::string::npos);
+    latin1.insert (latin1.rfind ("</PROPERTIES>"),
+                   "<VALUE name=\"CopeRepoXmlData\"><SNIPPETS><Cafe>Caf\xe9 au lait</Cafe></SNIPPETS></VALUE>");
+
+    const std::pair<std::string, bool> damagedFiles[] = {
+        { latin1, true },
+        { "<PROPERTIES><VALUE name=\"windowX\" val=\"500\"/><VAL", true },
+        { "<PROPERTIES><VALUE name=\"audioSetup\" val=\"&lt;DEVICESETUP\"/>"
+          "<VALUE name=\"filterState\" val=\"-5.AAAA\"/></PROPERTIES>",
+          true },
+        { "<PROPERTIES><VALUE name=\"audioSetup\" val=\"DEVICESETUP\"/></PROPERTIES>", false },
+    };
+    const auto keptFile = settingsFile.getSiblingFile ("Orvanta.settings.damaged");
+
+    for (const auto& [damaged, isKeptAside] : damagedFiles)
     {
-        settingsFile.replaceWithText (damaged);
-        Application app;
-        EXPECT_EQ (app.window.getBounds().getPosition(), defaultPlace);
-        EXPECT_EQ (app.quit(), 0);
+        SCOPED_TRACE (damaged.substr (0, 60));
+        ASSERT_TRUE (settingsFile.replaceWithData (damaged.data(), damaged.size()));
+
+        {
+            Application app;
+            const Window message ("Orvanta Message");
+            message.waitUntilActive().takePicture (isKeptAside ? "damaged-settings" : "damaged-setting");
+            Application::answer ("Ok");
+            EXPECT_EQ (app.window.getBounds().getPosition(), defaultPlace);
+            EXPECT_THAT (app.getLog().toStdString(), testing::HasSubstr ("could not be read"));
+            EXPECT_EQ (app.quit(), 0);
+        }
+
+        // Read back after the program has written its settings.
+        juce::MemoryBlock kept;
+        EXPECT_EQ (keptFile.loadFileAsData (kept) && kept.matches (damaged.data(), damaged.size()), isKeptAside);
+        EXPECT_FALSE (settingsFile.loadFileAsString().contains ("Caf"));
+        keptFile.deleteFile();
     }
+}
+
+TEST_F (Program, DeeplyNestedStateAndSnapshotsAreRefusedWithoutACrash)
+{
+    const auto nest = [] (const juce::String& root, int levels)
+    {
+        return "<" + root + ">" + juce::String::repeatedString ("<a>", levels)
+               + juce::String::repeatedString ("</a>", levels) + "</" + root + ">";
+    };
+
+    // The state that the window gives the empty instrument that it starts with, as JUCE lays it out. That instrument
+    // has no console to show why it is refused.
+    const auto document = nest ("ORVANTA_PLUGIN_SETTINGS", 30000);
+    juce::MemoryOutputStream stored;
+    stored.writeInt (0x21324356);
+    stored.writeInt ((int) document.getNumBytesAsUTF8());
+    stored << document;
+    stored.writeByte (0);
+    OrvantaUtils::setPreference (appProperties.get(), SettingKeys::filterState,
+                                 stored.getMemoryBlock().toBase64Encoding());
+
+    // The list names the first snapshot, and loads it with the panel.
+    folder.write ("tone_0.snaps", nest ("tone", 1000000));
+
+    Application app;
+    app.open (write ({ .widgets = "combobox bounds(10, 10, 120, 24), channel(\"preset\"), populate(\"*.snaps\")" }),
+              "Tone");
+    app.waitForConsoleText ("tone_0.snaps was not loaded: Could not read");
+    app.waitForConsoleText ("it is nested deeper than 256 levels");
+    EXPECT_EQ (app.quit(), 0);
 }
 
 TEST_F (Program, ThePanelHasTheKeyboardAfterDialogsAndClosingAsksAboutUnsavedText)

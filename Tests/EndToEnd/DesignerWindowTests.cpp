@@ -1,6 +1,7 @@
 #include "EndToEnd/Driver/Application.h"
 #include "EndToEnd/PropertiesDialog.h"
 #include "EndToEnd/Tone.h"
+#include "Language/OrvantaGUIClass.h"
 #include "Language/OrvantaUtils.h"
 #include "Support/Testing.h"
 
@@ -128,6 +129,69 @@ TEST (Designer, BuildsAPanelWithTheMouseThatIsSavedAndPlays)
             .joinIntoString ("\n");
 
     EXPECT_EQ (saved, tone.toText().replace ("size(400, 200)", "size(440, 320)"));
+    EXPECT_EQ (app.quit(), 0);
+}
+
+TEST (Designer, AGroupKeepsItsArrangementAgainstTheEdgeAndWhenDuplicated)
+{
+    const TempFolder folder;
+    const Tone tone { .widgets = "label bounds(40, 100, 60, 16), text(\"a\")\n"
+                                 "label bounds(100, 130, 60, 16), text(\"b\")\n"
+                                 "image bounds(200, 20, 80, 60), colour(0, 0, 120, 255), plant(\"p\"){\n"
+                                 "}" };
+    const auto file = folder.write ("tone.csd", tone.toText());
+
+    Application app;
+    app.open (file, tone.caption);
+    app.window.press ("ctrl+e");
+    waitFor ("edit mode", [&] { return app.getLog().contains ("bounds(0, 0, 400, 200)"); });
+
+    const Window properties ("Properties");
+    const auto at = [] (int x, int y) { return Application::onPanel ({ x, y }); };
+
+    const auto withCtrl = [&] (juce::Point<int> where)
+    {
+        app.window.activate().pointAt (where, "keydown ctrl click 1 keyup ctrl");
+        properties.waitUntilActive();
+    };
+
+    // Out of the way of the clicks on the panel.
+    withCtrl (at (50, 105));
+    const juce::Point clearOfThePanel (900, 300);
+    xdotool ("windowmove " + properties.getId() + " " + clearOfThePanel.toString().removeCharacters (","));
+    waitFor ("the dialog to move", [&] { return properties.getBounds().getPosition() == clearOfThePanel; });
+    withCtrl (at (110, 135));
+
+    // The first label meets the left edge 40 pixels on; both stop there.
+    app.window.drag (at (50, 105), at (-30, 25));
+
+    withCtrl (at (240, 50));
+    const auto log = app.getLog();
+    app.window.click (at (240, 50), 3);
+    Application::chooseFromMenu ({ duplicate });
+    waitFor ("the rebuild", [&] { return app.getLog() != log; });
+    app.window.takePicture ("designer-group-duplicate");
+
+    app.openSourceEditor().press ("ctrl+s");
+    waitFor ("the save", [&] { return file.loadFileAsString() != tone.toText(); });
+    const auto lines = juce::StringArray::fromLines (file.loadFileAsString());
+    EXPECT_EQ (lines[2], "label bounds(0, 20, 60, 16), text(\"a\")");
+    EXPECT_EQ (lines[3], "label bounds(60, 50, 60, 16), text(\"b\")");
+
+    // Copies follow the originals in the text, each moved by the same distance.
+    const auto corner = [&] (int line)
+    {
+        const OrvantaGUIClass widget (lines[line]);
+        return widget.getComponentBounds().getPosition();
+    };
+
+    ASSERT_TRUE (lines[6].startsWith ("label") && lines[7].startsWith ("label") && lines[8].startsWith ("image"))
+        << lines.joinIntoString ("\n");
+    const auto offset = corner (6) - corner (2);
+    EXPECT_TRUE (offset.x >= 30 && offset.x < 70 && offset.x == offset.y) << offset.toString();
+    EXPECT_EQ (corner (7) - corner (3), offset);
+    EXPECT_EQ (corner (8) - corner (4), offset);
+    EXPECT_EQ (lines[9].trim(), "}");
     EXPECT_EQ (app.quit(), 0);
 }
 

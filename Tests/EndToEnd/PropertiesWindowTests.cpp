@@ -8,12 +8,14 @@ namespace orvanta::test
 namespace
 {
 
-/** A slider that sets the pitch, and a label below it. */
+/** A slider that sets the pitch, a label below it, and a knob beside them. */
 const Tone tone { .widgets = "hslider bounds(10, 10, 200, 30), channel(\"pitch\"), range(220, 880, 440)\n"
-                             "label bounds(40, 100, 60, 16), text(\"hello\")",
+                             "label bounds(40, 100, 60, 16), text(\"hello\")\n"
+                             "rslider bounds(300, 20, 80, 80), channel(\"knob\")",
                   .pitch = "chnget:k(\"pitch\")" };
 
-const auto slider = Application::onPanel ({ 100, 25 }), label = Application::onPanel ({ 50, 105 });
+const auto slider = Application::onPanel ({ 100, 25 }), label = Application::onPanel ({ 50, 105 }),
+           knob = Application::onPanel ({ 340, 60 });
 
 /** The program in edit mode, on the tone. */
 struct Designer
@@ -59,25 +61,38 @@ TEST (Properties, RefusesANumberThatTheWidgetCannotUseAndShowsTheOneThatStands)
     {
         juce::Point<int> widget;
         int row;
-        const char *typed, *message, *standing;
+        const char* typed;
+        juce::String message;
+        const char* standing;
     };
+
+    const juce::String floats = "it must be from -3.40282e+38 to 3.40282e+38.";
 
     enum Row
     {
+        top = 0,
         width = 2,
+        height = 3,
         min = 5,
         max = 6,
         value = 7
     };
 
+    const juce::String pixels = "it must be from 1 to 32768.";
+
+    // A size below a pixel, or a place above the panel, would leave the knob where the mouse cannot reach it.
     const Case cases[] = {
-        { slider, value, "1e999", "The value was not changed: \"1e999\" is too large.", "440" },
-        { slider, value, "inf", "The value was not changed: \"inf\" is too large.", "440" },
+        { knob, width, "0.5", "The width was not changed: \"0.5\" is too small: " + pixels, "80" },
+        { knob, height, "0.99", "The height was not changed: \"0.99\" is too small: " + pixels, "80" },
+        { knob, top, "-5000", "The top was not changed: \"-5000\" is too small: it must be from 0 to 32768.", "20" },
+        { slider, value, "1e999", "The value was not changed: \"1e999\" is too large: " + floats, "440" },
+        { slider, value, "-inf", "The value was not changed: \"-inf\" is too small: " + floats, "440" },
         { slider, value, "nan", "The value was not changed: \"nan\" is not a number.", "440" },
         { slider, min, "2000", "The min was not changed: it must be below the max, 880.", "220" },
         { slider, max, "220", "The max was not changed: it must be above the min, 220.", "880" },
         { label, width, "abc", "The width was not changed: \"abc\" is not a number.", "60" },
-        { label, width, "0", "The width was not changed: it must be above 0.", "60" },
+        { label, width, "0", "The width was not changed: \"0\" is too small: " + pixels, "60" },
+        { label, width, "2.5", "The width was not changed: \"2.5\" is not a whole number.", "60" },
     };
 
     for (const auto& row : cases)
@@ -87,6 +102,11 @@ TEST (Properties, RefusesANumberThatTheWidgetCannotUseAndShowsTheOneThatStands)
         designer.waitForMessage (row.message);
         EXPECT_EQ (designer.readField (row.row), row.standing) << row.typed;
     }
+
+    // The knob is where it was, and a click there picks it.
+    designer.app.window.click (knob);
+    EXPECT_EQ (designer.readField (top), "20");
+    EXPECT_EQ (designer.readField (width), "80");
 
     designer.properties.takePicture ("properties-refused");
     designer.app.openSourceEditor().press ("ctrl+s");

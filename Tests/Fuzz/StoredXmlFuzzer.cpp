@@ -14,6 +14,12 @@ namespace
 
 using namespace orvanta;
 
+/** Each refused settings file is logged, which would take most of the time. */
+struct QuietLogger : juce::Logger
+{
+    void logMessage (const juce::String&) override {}
+};
+
 /** An instrument with two sliders and a list of its snapshots, which holds one file that each input replaces. */
 struct Instrument
 {
@@ -22,9 +28,11 @@ struct Instrument
 
     Instrument()
     {
+        juce::Logger::setCurrentLogger (&logger);
         folder.createDirectory();
         platform::setEnvironmentVariable ("HOME", folder.getFullPathName());
         setUpSettings();
+        appProperties->getUserSettings()->getFile().getParentDirectory().createDirectory();
 
         const auto file = folder.getChildFile ("Pad.csd");
         file.replaceWithText (R"(<Orvanta>
@@ -54,6 +62,7 @@ f0 z
 
     ~Instrument()
     {
+        juce::Logger::setCurrentLogger (nullptr);
         processor.reset();
         tearDownSettings();
         folder.deleteRecursively();
@@ -78,24 +87,22 @@ f0 z
         }
     }
 
-    /** Loads the bytes as a snapshot file, and as plugin state in the layout that hosts store. Each may apply values
-        only if its reader's text of the bytes parses whole.
+    /** Loads the bytes as a snapshot file, as plugin state in the layout that hosts store, and as the settings file.
+        Each may apply values only if the bytes parse whole.
     */
     void load (const void* bytes, size_t size)
     {
-        juce::String asFile;
+        const bool isWhole = platform::parseWholeXml (bytes, size) != nullptr;
+        const auto asText = juce::String::fromUTF8 (static_cast<const char*> (bytes), (int) size);
         reset();
 
         if (platform::writeFile (snapshot, bytes, size).failed())
             std::abort();
 
-        if (platform::readTextFile (snapshot, asFile).failed())
-            asFile.clear();
-
         snapshot::load (*processor, snapshotList, 1);
 
-        if (platform::parseWholeXml (asFile) == nullptr)
-            checkUnchanged ("A snapshot", asFile);
+        if (! isWhole)
+            checkUnchanged ("A snapshot", asText);
 
         juce::MemoryOutputStream stored;
         stored.writeInt (0x21324356);
@@ -103,15 +110,41 @@ f0 z
         stored.write (bytes, size);
         stored.writeByte (0);
 
-        const auto asState = juce::String::fromUTF8 (static_cast<const char*> (bytes), (int) size);
         reset();
         processor->setStateInformation (stored.getData(), (int) stored.getDataSize());
 
-        if (platform::parseWholeXml (asState) == nullptr)
-            checkUnchanged ("Plugin state", asState);
+        if (! isWhole)
+            checkUnchanged ("Plugin state", asText);
+
+        loadSettings (bytes, size, isWhole);
+    }
+
+    /** A settings file that does not read whole gives no setting, and is kept beside as it was. */
+    void loadSettings (const void* bytes, size_t size, bool isWhole)
+    {
+        const auto settings = appProperties->getUserSettings()->getFile();
+        const auto kept = settings.getSiblingFile (settings.getFileName() + ".damaged");
+        tearDownSettings();
+        kept.deleteFile();
+
+        if (platform::writeFile (settings, bytes, size).failed())
+            std::abort();
+
+        setUpSettings();
+        juce::MemoryBlock keptBytes;
+        const bool isKept = platform::readFile (kept, keptBytes).wasOk() && keptBytes.matches (bytes, size);
+
+        if (! isWhole && (! isKept || appProperties->getUserSettings()->getAllProperties().size() != 0))
+        {
+            std::cerr << "A settings file that does not parse whole was read, or not kept aside\n";
+            std::abort();
+        }
+
+        takeSettingsProblems();
     }
 
     const juce::ScopedJuceInitialiser_GUI gui;
+    QuietLogger logger;
     const juce::File startFolder = juce::File::getCurrentWorkingDirectory();
     const juce::File folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
                                   .getChildFile ("orvanta-fuzz-" + juce::String (::getpid()));
@@ -160,7 +193,7 @@ extern "C" int LLVMFuzzerInitialize (int*, char***)
 extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* bytes, size_t size)
 {
     instrument->load (bytes, size);
-    const auto parsed = platform::parseWholeXml (juce::String::fromUTF8 ((const char*) bytes, (int) size));
+    const auto parsed = platform::parseWholeXml (bytes, size);
 
     if (parsed != nullptr)
         checkCutsOf (*parsed, std::hash<std::string_view> {}(std::string_view ((const char*) bytes, size)));

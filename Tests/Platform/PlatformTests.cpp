@@ -181,14 +181,14 @@ TEST (Xml, OnlyAWholeDocumentIsRead)
 
     for (const auto* damaged :
          { "", "<synth preset=\"0\" gain=\"0.4\" freq=\"800\"", "<synth gain=\"0.4", "<synth><a b=\"1\"/>",
-           "<synth></other>", "text", "<synth gain=0.4/>", "<synth>text<?instruction?></synth>" })
+           "<synth></other>", "text", "<synth gain=0.4/>", "<synth gain=\"caf\xe9\"/>", "<synth/><synth/>" })
     {
         juce::String error;
-        EXPECT_EQ (parseWholeXml (damaged, &error), nullptr) << damaged;
+        EXPECT_EQ (parseWholeXml (damaged, std::strlen (damaged), &error), nullptr) << damaged;
         EXPECT_TRUE (error.isNotEmpty()) << damaged;
     }
 
-    const auto parsed = parseWholeXml (whole);
+    const auto parsed = parseWholeXml (juce::String (whole));
     ASSERT_NE (parsed, nullptr);
     EXPECT_EQ (parsed->getDoubleAttribute ("gain"), 0.4);
 
@@ -201,6 +201,49 @@ TEST (Xml, OnlyAWholeDocumentIsRead)
 
     for (const auto size : { stored.getDataSize() - 20, size_t (12), size_t (7), size_t (0) })
         EXPECT_EQ (parseWholeXmlFromBinary (stored.getData(), size), nullptr) << size;
+}
+
+TEST (Xml, ReadsAsJuceDoesWhatJuceReadsRightAndNestsNoDeeperThanTheLimit)
+{
+    // JUCE keeps each section of character data as a text, drops text of white space alone, and joins the rest
+    // across comments. It never returns from an instruction followed by text.
+    const juce::String document (R"(<a x='&lt;1&gt;'>
+  <b/> <![CDATA[ ]]> one <!-- c --> two&#10;<![CDATA[<c/>]]><d>
+</d></a>)");
+    const auto parsed = parseWholeXml (document);
+    ASSERT_NE (parsed, nullptr);
+    EXPECT_EQ (parsed->toString (juce::XmlElement::TextFormat().singleLine().withoutHeader()),
+               "<a x=\"&lt;1&gt;\"><b/>  one  two\n&lt;c/&gt;<d/></a>");
+    EXPECT_EQ (parsed->toString(), juce::parseXML (document)->toString());
+
+    const auto withInstruction = parseWholeXml (juce::String ("<a>x<?pi?>y</a>"));
+    ASSERT_NE (withInstruction, nullptr);
+    EXPECT_EQ (withInstruction->getAllSubText(), "xy");
+
+    const auto nest = [] (int levels)
+    { return juce::String::repeatedString ("<a>", levels) + juce::String::repeatedString ("</a>", levels); };
+
+    juce::String error;
+    EXPECT_NE (parseWholeXml (nest (deepestXml)), nullptr);
+    EXPECT_EQ (parseWholeXml (nest (deepestXml + 1), &error), nullptr);
+    EXPECT_THAT (error.toStdString(), testing::StartsWith ("it is nested deeper than 256 levels"));
+
+    // JUCE writes the characters that XML leaves out as references, and earlier versions read them; a document may
+    // hold them no other way.
+    juce::XmlElement controls ("a");
+    controls.setAttribute ("b", juce::String ("\x01\x1b\t") + juce::String::charToString (0xffff));
+    controls.addTextElement ("\x0c&#1;");
+    const auto readBack = parseWholeXml (controls.toString());
+    ASSERT_NE (readBack, nullptr);
+    EXPECT_TRUE (readBack->isEquivalentTo (&controls, false));
+    EXPECT_EQ (parseWholeXml (juce::String ("<a>&#0;</a>")), nullptr);
+    EXPECT_EQ (parseWholeXml (juce::String ("<a b='\x01'/>")), nullptr);
+
+    // Held as characters, a text is read as them whatever it says its bytes were.
+    const auto latin1 =
+        parseWholeXml (juce::String::fromUTF8 ("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a b=\"\xc3\xa9\"/>"));
+    ASSERT_NE (latin1, nullptr);
+    EXPECT_EQ (latin1->getStringAttribute ("b"), juce::String::fromUTF8 ("\xc3\xa9"));
 }
 
 TEST (Numbers, AreWrittenWithTheDigitsAskedFor)

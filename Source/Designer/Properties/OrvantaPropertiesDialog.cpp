@@ -9,16 +9,16 @@ namespace
 
 constexpr int panelWidth = 200, hintHeight = 30;
 
-bool isHidden (const juce::Identifier& name)
+} // namespace
+
+bool OrvantaPropertiesDialog::showsRow (const juce::Identifier& property)
 {
     static const std::set<juce::String> hidden {
         "type",  "name",  "caption",    "kind",     "scaley",  "scalex",
         "range", "popup", "comborange", "basetype", "visible", "decimalplaces"
     };
-    return hidden.contains (name.toString());
+    return ! hidden.contains (property.toString());
 }
-
-} // namespace
 
 OrvantaPropertiesDialog::OrvantaPropertiesDialog()
     : DocumentWindow ("Properties", palette::button, minimiseButton | closeButton, false)
@@ -42,7 +42,7 @@ void OrvantaPropertiesDialog::refill (const juce::NamedValueSet& properties)
     panel.clear();
 
     for (const auto& property : properties)
-        if (! isHidden (property.name))
+        if (showsRow (property.name))
             rows.add (new ControlProperty (property.name.toString(), property.value, [this] { commit(); }));
 
     panel.setSize (panelWidth, rows.size() * ControlProperty::rowHeight + hintHeight);

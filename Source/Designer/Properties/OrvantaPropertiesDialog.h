@@ -18,6 +18,9 @@ public:
     /** Replaces the rows. Not to be called from onCommit, for which one of them is waiting. */
     void refill (const juce::NamedValueSet& properties);
 
+    /** Whether the property has a row of its own. The parser works the others out, or they are not for editing. */
+    static bool showsRow (const juce::Identifier& property);
+
     /** Brings it to the front with the keyboard focus, all of it on the screen and above other windows. */
     void show();
 

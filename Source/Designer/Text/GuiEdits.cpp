@@ -110,7 +110,7 @@ LineNumbers insertWidgetsAt (GuiText& text, const juce::String& widgetLines, juc
                           position - added.findWidget (widgets[0])->getComponentBounds().getPosition());
 }
 
-LineNumbers duplicateWidgets (GuiText& text, LineNumbers picked, int widgetOffset, int plantOffset)
+LineNumbers duplicateWidgets (GuiText& text, LineNumbers picked, int offset)
 {
     tidy (text, picked);
     juce::StringArray widgets, plants;
@@ -119,8 +119,8 @@ LineNumbers duplicateWidgets (GuiText& text, LineNumbers picked, int widgetOffse
         if (text.findWidget (line)->getComponentBounds().getWidth() > 0)
             (text.isPlant (line) ? plants : widgets).addArray (text.copyBlock (line));
 
-    auto copies = insertWidgets (text, widgets.joinIntoString ("\n"), { widgetOffset, widgetOffset });
-    std::ranges::copy (insertWidgets (text, plants.joinIntoString ("\n"), { plantOffset, plantOffset }),
+    auto copies = insertWidgets (text, widgets.joinIntoString ("\n"), { offset, offset });
+    std::ranges::copy (insertWidgets (text, plants.joinIntoString ("\n"), { offset, offset }),
                        std::back_inserter (copies));
     return copies;
 }

@@ -26,8 +26,10 @@ LineNumbers insertWidgets (GuiText&, const juce::String& widgetLines, juce::Poin
 /** As insertWidgets(), with the first widget's corner at that position. */
 LineNumbers insertWidgetsAt (GuiText&, const juce::String& widgetLines, juce::Point<int> position);
 
-/** Copies the single widgets, then the plants, each group moved right and down by its offset. */
-LineNumbers duplicateWidgets (GuiText&, LineNumbers picked, int widgetOffset, int plantOffset);
+/** Copies the single widgets, then the plants, all moved right and down by the offset, so that the copies stand as
+    the originals do.
+*/
+LineNumbers duplicateWidgets (GuiText&, LineNumbers picked, int offset);
 
 /** Moves the widgets into a new, transparent container. Does nothing if there are none, or if one is a plant. */
 LineNumbers createPlant (GuiText&, LineNumbers picked);

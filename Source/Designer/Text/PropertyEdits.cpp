@@ -47,12 +47,12 @@ juce::StringArray spell (const juce::var& value)
 }
 
 /** What was typed for a number becomes one. */
-juce::var inFormOf (const juce::var& old, const juce::var& edited)
+juce::var inFormOf (const juce::Identifier& property, const juce::var& old, const juce::var& edited)
 {
     auto elements = elementsOf (edited);
 
     for (auto& element : elements)
-        if (isTypedNumber (old, element))
+        if (isTypedNumber (property, old, element))
             element = readNumber (element.toString()).value_or (0.0);
 
     return elements.size() == 1 && ! old.isArray() ? elements[0] : juce::var (elements);
@@ -61,7 +61,7 @@ juce::var inFormOf (const juce::var& old, const juce::var& edited)
 juce::NamedValueSet withEdits (OrvantaGUIClass widget, const juce::NamedValueSet& edits)
 {
     for (const auto& edit : edits)
-        widget.setStringArrayProp (edit.name, inFormOf (widget.properties[edit.name], edit.value));
+        widget.setStringArrayProp (edit.name, inFormOf (edit.name, widget.properties[edit.name], edit.value));
 
     // A pad's list of channels is only a copy of these two.
     if (edits.contains (ids::channel) && widget.properties.contains (ids::xchannel))
@@ -141,14 +141,16 @@ juce::Result editProperties (GuiText& text, int line, const juce::NamedValueSet&
     if (auto result = checkTexts (edits); result.failed())
         return result;
 
-    if (auto result = checkNumbers (*text.findWidget (line), edits); result.failed())
+    // As the line says, before the panel makes two of a pad.
+    const OrvantaGUIClass old (text.getCode (line));
+
+    if (auto result = checkNumbers (old, edits); result.failed())
         return result;
 
     if (edits.contains (ids::plant))
         if (auto result = checkPlantName (text, line, spell (edits[ids::plant])[0]); result.failed())
             return result;
 
-    const OrvantaGUIClass old (text.getCode (line));
     const auto written = OrvantaGUIClass::getOrvantaCodeFromIdentifiers (withEdits (old, edits));
     const OrvantaGUIClass meant (written);
 
@@ -170,6 +172,9 @@ juce::Result editProperties (GuiText& text, int line, const juce::NamedValueSet&
             return juce::Result::fail ("This change cannot be written into the widget's line. "
                                        "Please make it in the source editor.");
     }
+
+    if (auto checked = checkReadBack (old, result, edits); checked.failed())
+        return checked;
 
     text.setCode (line, code);
     return juce::Result::ok();
