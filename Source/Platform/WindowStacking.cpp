@@ -120,9 +120,7 @@ private:
         readModifierKeys();
     }
 
-    /** The window manager may expose the new part of a window before JUCE has its new size, and JUCE then paints
-        only what it knew of.
-    */
+    /** JUCE may leave part of what a window grows by unpainted, as the edge along the right and the bottom. */
     void componentMovedOrResized (juce::Component& window, bool, bool wasResized) override
     {
         if (wasResized)
@@ -143,7 +141,9 @@ private:
             repaintBehind (window);
     }
 
-    /** The window manager tells a window what another has uncovered, but JUCE need not paint it then. */
+    /** The window manager tells a window what another has uncovered, but JUCE may not paint it until the pointer
+        next moves there.
+    */
     static void repaintBehind (juce::Component& gone)
     {
         auto& desktop = juce::Desktop::getInstance();

@@ -27,6 +27,7 @@ void setMaximised (juce::Component& window, bool isMaximised);
       asked for.
     - The window manager keeps the key releases that it takes, as Alt's after Alt+Tab, so the modifier keys are read
       afresh whenever a window of the program gains the keyboard.
+    - A window that grows is painted whole, and what a window that goes uncovers is painted at once.
 */
 void followWindowManager();
 
