@@ -42,5 +42,8 @@ endif()
 find_program(MOLD_PROGRAM mold)
 
 if(MOLD_PROGRAM AND NOT ORVANTA_SANITIZER)
-    add_link_options(-fuse-ld=mold)
+    # Debian's mold may start the range that turns read-only after relocation on a page that nothing maps, and the
+    # loader then refuses the program ("cannot apply additional memory protection"). Segments that each begin a page
+    # of their own leave no such gap.
+    add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()

@@ -75,15 +75,16 @@ private:
     std::atomic<double> soundStart { 0 };
 };
 
-/** A sine behind a panel of 16 knobs and a keyboard. */
-juce::File writeInstrument (const TempFolder& folder, const juce::String& pitch)
+/** A sine behind a panel of 16 knobs and a keyboard, at 44.1 kHz on JACK's 48 kHz. */
+juce::File writeInstrument (const TempFolder& folder, const juce::String& pitch, const juce::String& header = {})
 {
     juce::String widgets = "keyboard bounds(10, 120, 380, 70)";
 
     for (int i = 0; i < 16; ++i)
         widgets << "\nrslider bounds(" << i % 8 * 50 << ", " << i / 8 * 55 << ", 50, 50), channel(\"knob" << i << "\")";
 
-    return folder.write ("tone.csd", Tone { .widgets = widgets, .pitch = pitch }.toText());
+    auto text = Tone { .widgets = widgets, .pitch = pitch }.toText();
+    return folder.write ("tone.csd", text.replace ("<CsInstruments>\n", "<CsInstruments>\n" + header + "\n"));
 }
 
 juce::File getProcessFolder (const Application& app)
@@ -102,6 +103,20 @@ double getCpuSeconds (const Application& app)
     return nanoseconds / 1e9;
 }
 
+/** How often JUCE's timer thread has been woken. */
+double countTimerWakes (const Application& app)
+{
+    for (const auto& thread :
+         getProcessFolder (app).getChildFile ("task").findChildFiles (juce::File::findDirectories, false))
+        if (run ({ "cat", thread.getChildFile ("comm").getFullPathName() }).trim() == "JUCE Timer")
+            return run ({ "cat", thread.getChildFile ("status").getFullPathName() })
+                .fromFirstOccurrenceOf ("voluntary_ctxt_switches:", false, false)
+                .trim()
+                .getDoubleValue();
+
+    return 0;
+}
+
 /** Every client of a JACK server maps its 100 MB of port buffers, which count as shared memory. */
 void countMemory (benchmark::State& state, const Application& app)
 {
@@ -114,13 +129,15 @@ void countMemory (benchmark::State& state, const Application& app)
     state.counters["shared_with_JACK_and_X_MB"] = getMegabytes ("RssShmem:");
 }
 
-/** The aim is 500 ms. */
+/** With a light header (0), and with one whose init fills a table of 2^22 points (1). The aim is 500 ms, and for
+    the heavy one 500 ms more than its init takes in the csound command.
+*/
 void StartToFirstSound (benchmark::State& state)
 {
     const JackServer jack;
     const Listener listener;
     const TempFolder folder;
-    const auto file = writeInstrument (folder, "440");
+    const auto file = writeInstrument (folder, "440", state.range (0) == 0 ? "" : "giLarge ftgen 0, 0, 2^22, 10, 1");
 
     for (auto _ : state)
     {
@@ -159,21 +176,41 @@ void SaveToSound (benchmark::State& state)
     countMemory (state, app);
 }
 
-/** The aims are 3 % of a core and 100 MB. The figure includes Csound's own work on one sine. */
+/** The aims are 3 % of a core and 100 MB. The figure includes Csound's own work on one sine. With the argument 1 the
+    source editor is open too, with both its consoles and the message console.
+*/
 void IdleWindow (benchmark::State& state)
 {
+    const bool withEditor = state.range (0) == 1;
+    OrvantaUtils::setPreference (appProperties.get(), SettingKeys::showEditorConsole, withEditor ? 1 : 0);
+    OrvantaUtils::setPreference (appProperties.get(), SettingKeys::showConsoleWithEditor, withEditor ? 1 : 0);
+
     const JackServer jack;
     const TempFolder folder;
-    const Application app (writeInstrument (folder, "440"), "Tone");
+    const auto file = writeInstrument (folder, "440");
+    const auto app = withEditor ? std::make_unique<Application>() : std::make_unique<Application> (file, "Tone");
+
+    if (withEditor)
+    {
+        app->open (file, "Tone");
+        app->openSourceEditor();
+        Window ("Csound output console").waitUntilOpen();
+    }
+
     jack.waitForPitch (440);
 
-    const auto start = getSeconds(), cpuAtStart = getCpuSeconds (app);
+    // What opening left to do is done.
+    juce::Thread::sleep (1000);
+    const auto start = getSeconds(), cpuAtStart = getCpuSeconds (*app);
+    const auto wakesAtStart = countTimerWakes (*app);
 
     for (auto _ : state)
         juce::Thread::sleep (1000);
 
-    state.counters["percent_of_a_core"] = 100 * (getCpuSeconds (app) - cpuAtStart) / (getSeconds() - start);
-    countMemory (state, app);
+    const auto seconds = getSeconds() - start;
+    state.counters["percent_of_a_core"] = 100 * (getCpuSeconds (*app) - cpuAtStart) / seconds;
+    state.counters["timer_wakes_per_second"] = (countTimerWakes (*app) - wakesAtStart) / seconds;
+    countMemory (state, *app);
 }
 
 /** From a click on Options to its menu on the screen, with the examples beside the program (0) or the whole disk (1),
@@ -202,9 +239,9 @@ void OptionsMenu (benchmark::State& state)
     }
 }
 
-BENCHMARK (StartToFirstSound)->UseManualTime()->Iterations (5)->Unit (benchmark::kMillisecond);
+BENCHMARK (StartToFirstSound)->Arg (0)->Arg (1)->UseManualTime()->Iterations (5)->Unit (benchmark::kMillisecond);
 BENCHMARK (SaveToSound)->UseManualTime()->Iterations (10)->Unit (benchmark::kMillisecond);
-BENCHMARK (IdleWindow)->Iterations (4)->Unit (benchmark::kSecond);
+BENCHMARK (IdleWindow)->Arg (0)->Arg (1)->Iterations (4)->Unit (benchmark::kSecond);
 BENCHMARK (OptionsMenu)->Arg (0)->Arg (1)->UseManualTime()->Iterations (10)->Unit (benchmark::kMillisecond);
 
 } // namespace

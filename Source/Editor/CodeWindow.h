@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Dialogs/FileDialog.h"
 #include "Editor/Consoles.h"
 #include "Editor/CsoundCodeEditor.h"
 #include "Editor/SplitComponent.h"
-#include "Language/FileDialog.h"
 
 namespace orvanta
 {

@@ -118,10 +118,38 @@ std::optional<juce::String> getInstrumentCaption (const juce::String& line)
     return code.substring (keyword.length()).trimStart();
 }
 
+juce::String removeComments (const juce::String& line)
+{
+    juce::String code;
+
+    for (auto rest = line.getCharPointer(); ! rest.isEmpty();)
+    {
+        if (*rest == ';' || rest.compareUpTo (juce::CharPointer_ASCII ("//"), 2) == 0)
+            break;
+
+        if (rest.compareUpTo (juce::CharPointer_ASCII ("/*"), 2) == 0)
+        {
+            // Csound reads a comment as a space, and one left open runs on to the lines below.
+            const auto end = juce::CharacterFunctions::find (rest + 2, juce::CharPointer_ASCII ("*/"));
+
+            if (end.isEmpty())
+                break;
+
+            code << ' ';
+            rest = end + 2;
+            continue;
+        }
+
+        code << *rest++;
+    }
+
+    return code;
+}
+
 std::optional<juce::String> getInstrumentName (const juce::String& line)
 {
     if (const auto caption = getInstrumentCaption (line))
-        return caption->upToFirstOccurrenceOf (";", false, false).trimEnd();
+        return removeComments (*caption).trim();
 
     return std::nullopt;
 }

@@ -32,7 +32,12 @@ void assign (juce::CodeDocument& document, const juce::String& text);
 /** What follows "instr" on a line that opens an instrument, with any comment; nothing for other lines. */
 std::optional<juce::String> getInstrumentCaption (const juce::String& line);
 
-/** As getInstrumentCaption(), without the comment. */
+/** The line without the comments that Csound reads: from ";" or "//" to the end of the line, and a block comment,
+    which counts as a space and, left open, runs to the end of the line.
+*/
+juce::String removeComments (const juce::String& line);
+
+/** As getInstrumentCaption(), without the comments. */
 std::optional<juce::String> getInstrumentName (const juce::String& line);
 
 /** The nearest line at or above this one that opens an instrument. */

@@ -1,6 +1,6 @@
 #include "Editor/SaveAsDialog.h"
 
-#include "Language/FileDialog.h"
+#include "Dialogs/FileDialog.h"
 #include "Language/OrvantaUtils.h"
 
 namespace orvanta

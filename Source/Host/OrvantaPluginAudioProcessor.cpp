@@ -18,12 +18,6 @@ constexpr int defaultBlockSize = 512;
 /** How often the message thread looks for what the audio thread has done, which cannot post messages itself. */
 constexpr int notificationMilliseconds = 10;
 
-bool settingsAskForHostDriving()
-{
-    return appProperties == nullptr
-           || OrvantaUtils::getPreference (appProperties.get(), SettingKeys::useOrvantaIO) != 0;
-}
-
 void chooseOpcodeFolder (ConsoleLog& console)
 {
     constexpr auto csoundVariable = "OPCODE6DIR64";
@@ -48,19 +42,29 @@ ChannelValues readChannelValues (const juce::String& text, const juce::File& ins
 
 } // namespace
 
-std::unique_ptr<OrvantaPluginAudioProcessor> createOrvantaPluginFilter (const juce::String& path)
+bool settingsAskForHostDriving()
 {
-    return std::make_unique<OrvantaPluginAudioProcessor> (
-        path.isEmpty() ? juce::File() : juce::File::getCurrentWorkingDirectory().getChildFile (path));
+    return appProperties == nullptr
+           || OrvantaUtils::getPreference (appProperties.get(), SettingKeys::useOrvantaIO) != 0;
 }
 
-OrvantaPluginAudioProcessor::OrvantaPluginAudioProcessor (const juce::File& instrument, Role roleToPlay)
+std::unique_ptr<OrvantaPluginAudioProcessor> createOrvantaPluginFilter (const juce::String& path, double hostRate)
+{
+    return std::make_unique<OrvantaPluginAudioProcessor> (
+        path.isEmpty() ? juce::File() : juce::File::getCurrentWorkingDirectory().getChildFile (path),
+        OrvantaPluginAudioProcessor::Role::application, hostRate);
+}
+
+OrvantaPluginAudioProcessor::OrvantaPluginAudioProcessor (const juce::File& instrument, Role roleToPlay,
+                                                          double hostRate)
     : role (roleToPlay),
       hostDriven (isGuest() || settingsAskForHostDriving()),
+      hostSampleRate (hostRate),
       console (std::make_unique<ConsoleLog> (! isGuest())),
       widgets (std::make_unique<WidgetStore>()),
       recorder (std::make_unique<Recorder>()),
-      performance (std::make_unique<Performance> (getCallbackLock(), *widgets, messageQueue, *console))
+      performance (std::make_unique<Performance> (getCallbackLock(), *widgets, messageQueue, *console)),
+      watch (performance->getWatch())
 {
     constexpr auto numChannels = CsoundEngine::numOutputs;
     setPlayConfigDetails (numChannels, numChannels, defaultSampleRate, defaultBlockSize);
@@ -134,6 +138,9 @@ void OrvantaPluginAudioProcessor::timerCallback (int timerId)
         return;
     }
 
+    if (const auto hasStopped = hasStoppedResponding(); hasStopped != std::exchange (hasReportedStopping, hasStopped))
+        reportStopping (hasStopped);
+
     console->flushLog();
     const bool hasPrinted = console->takeHasPrinted();
 
@@ -202,6 +209,17 @@ bool OrvantaPluginAudioProcessor::compiledOk() const
 bool OrvantaPluginAudioProcessor::isPerforming() const
 {
     return performance->isPerforming();
+}
+
+void OrvantaPluginAudioProcessor::reportStopping (bool hasStopped)
+{
+    const auto text = hasStopped ? "Csound stopped responding: one k-cycle has run for more than "
+                                       + juce::String (CsoundWatch::patienceSeconds)
+                                       + " seconds, and there is no sound until it ends, which it may never do. "
+                                         "Closing the program ends it."
+                                 : juce::String ("Csound responds again.");
+    printToConsole ("\n" + text);
+    console->log (bytesOf (text));
 }
 
 int OrvantaPluginAudioProcessor::performEntireScore()

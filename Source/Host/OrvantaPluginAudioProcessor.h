@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Host/ChannelValue.h"
+#include "Host/CsoundWatch.h"
 #include "Host/InstrumentPanel.h"
 #include "Host/InstrumentText.h"
 #include "Host/OrvantaMessageQueue.h"
@@ -46,8 +47,12 @@ public:
 
     /** Compiles the instrument, whose first init pass sees the values that its GUI section gives. The descriptor
         lists stay empty until createGUI(). Without a file it is silent.
+
+        Given the rate that the host will play at, it compiles for that rate at once, and prepareToPlay() at that
+        rate then has nothing to recompile.
     */
-    explicit OrvantaPluginAudioProcessor (const juce::File& instrument, Role role = Role::application);
+    explicit OrvantaPluginAudioProcessor (const juce::File& instrument, Role role = Role::application,
+                                          double hostRate = 0);
 
     /** Delete the editor first. */
     ~OrvantaPluginAudioProcessor() override;
@@ -73,6 +78,15 @@ public:
 
     /** Compiled, and neither at the end of its score nor stopped by an error. */
     bool isPerforming() const;
+
+    /** Whether Csound has been in one call of its performance for seconds, as some values make it for good. Until it
+        returns, which it may never do, a call that waits for the audio thread waits too, and so do the deletion of this
+        processor and the detaching of the device. The console says so when it happens.
+    */
+    bool hasStoppedResponding() const { return watch->hasStoppedResponding(); }
+
+    /** The same, to be asked from another thread while this processor is deleted. */
+    std::shared_ptr<const CsoundWatch> getCsoundWatch() const { return watch; }
 
     /** False if Csound plays through its own devices: call performEntireScore() then, and not processBlock(). */
     bool isHostDriven() const { return hostDriven; }
@@ -296,6 +310,7 @@ private:
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
     void setCsdFile (const juce::File& file);
+    void reportStopping (bool hasStopped);
     void compile (const juce::String& text, ChannelValues channels);
     ChannelValues getChannelsToKeep() const;
 
@@ -319,6 +334,7 @@ private:
     const std::unique_ptr<WidgetStore> widgets;
     const std::unique_ptr<Recorder> recorder;
     std::unique_ptr<Performance> performance;
+    const std::shared_ptr<const CsoundWatch> watch;
 
     // Message thread only
     InstrumentPanel* panel = nullptr;
@@ -327,6 +343,8 @@ private:
     std::unique_ptr<TableGenerator> tableGenerator;
     juce::String fileTextBeforeEditing, textOfLastRebuild;
 
+    bool hasReportedStopping = false;
+
     /** What the constructor's compile put into the channels, until the first createGUI(). */
     std::optional<ChannelValues> initialChannels;
 
@@ -334,6 +352,9 @@ private:
 };
 
 /** The application's processor for an instrument file; an empty path gives a silent one. */
-std::unique_ptr<OrvantaPluginAudioProcessor> createOrvantaPluginFilter (const juce::String& path);
+std::unique_ptr<OrvantaPluginAudioProcessor> createOrvantaPluginFilter (const juce::String& path, double hostRate = 0);
+
+/** Whether the application's processors play on the host's device, as the settings say, rather than on Csound's. */
+bool settingsAskForHostDriving();
 
 } // namespace orvanta

@@ -207,7 +207,9 @@ int Performance::render (juce::AudioBuffer<float>& buffer, int numInputs)
 
 void Performance::perform()
 {
+    watch->enter();
     engine->perform();
+    watch->leave();
 
     if (! engine->isPerforming())
     {
@@ -220,8 +222,10 @@ void Performance::prepareKCycle (bool withExchange)
 {
     debugger.update (engine->get());
 
+    // A value from outside that a widget shows is held to the widget's range.
     if (oscThread != nullptr)
-        oscThread->deliverReceived (*engine);
+        oscThread->deliverReceived (*engine, [this] (const juce::String& channel, double value)
+                                    { return widgets.limitChannelValue (channel, value); });
 
     if (! withExchange)
         return;

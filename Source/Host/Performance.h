@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Host/ConsoleLog.h"
+#include "Host/CsoundWatch.h"
 #include "Host/Debugger.h"
 #include "Host/MidiBridge.h"
 #include "Host/Osc/OscThread.h"
@@ -36,6 +37,9 @@ public:
 
     bool hasCompiled() const { return compiled; }
     bool isPerforming() const { return performing; }
+
+    /** How long Csound's performance has been in its current call. */
+    std::shared_ptr<const CsoundWatch> getWatch() const { return watch; }
 
     /** While held, no k-cycle runs. */
     void setHeld (bool shouldHold) { held = shouldHold; }
@@ -97,6 +101,7 @@ private:
     bool usesOwnThread = false;
     std::atomic<int> guiRefreshRate { 20 };
     std::atomic<bool> compiled { false }, performing { false }, held { false }, hasExchanged { false };
+    const std::shared_ptr<CsoundWatch> watch = std::make_shared<CsoundWatch>();
 };
 
 } // namespace orvanta

@@ -45,8 +45,8 @@ void OrvantaPluginAudioProcessor::setParameter (int index, float value)
 
 void OrvantaPluginAudioProcessor::setParameterNotifyingHost (int index, float value)
 {
-    if (widgets->setValue (index, value, messageQueue))
-        sendParamChangeMessageToListeners (index, value);
+    if (const auto kept = widgets->setValue (index, value, messageQueue))
+        sendParamChangeMessageToListeners (index, *kept);
 }
 
 // The widgets, and so the parameters, change while the instrument is edited. Only the old calls allow for that.

@@ -45,12 +45,14 @@ bool forEachPiece (const Performance& performance, int tableNumber, size_t lengt
 }
 
 /** Reads a table in pieces, so that the audio never waits long for a large one, and compares it once more: a copy
-    holds one moment of the table, unless Csound changes it all the time.
+    holds one moment of the table, unless Csound changes it all the time. It is always one whole reading: the last
+    whole one, or nothing if there is no table or it changed its length during every reading.
 */
 template <typename Number>
-juce::Array<Number> copyTable (const Performance& performance, int tableNumber)
+std::optional<juce::Array<Number>> copyTable (const Performance& performance, int tableNumber)
 {
-    juce::Array<Number> copy;
+    std::optional<juce::Array<Number>> whole;
+    juce::Array<Number> reading;
 
     for (int attempt = 0; attempt < tableReadAttempts; ++attempt)
     {
@@ -62,11 +64,11 @@ juce::Array<Number> copyTable (const Performance& performance, int tableNumber)
             });
 
         if (! length)
-            return {};
+            return whole;
 
         // Allocated outside the lock, as it may be large.
-        copy.resize ((int) *length);
-        auto* const destination = copy.getRawDataPointer();
+        reading.resize ((int) *length);
+        auto* const destination = reading.getRawDataPointer();
 
         const auto read = [&] (std::span<const MYFLT> piece, size_t start)
         {
@@ -86,11 +88,17 @@ juce::Array<Number> copyTable (const Performance& performance, int tableNumber)
         if (! forEachPiece (performance, tableNumber, *length, read))
             continue;
 
+        // The older reading's memory serves the next.
+        if (! whole)
+            whole.emplace();
+
+        whole->swapWith (reading);
+
         if (*length <= tablePieceLength || forEachPiece (performance, tableNumber, *length, isUnchanged))
-            return copy;
+            break;
     }
 
-    return copy;
+    return whole;
 }
 
 } // namespace
@@ -131,12 +139,12 @@ void OrvantaPluginAudioProcessor::printToConsole (const juce::String& line)
 //==============================================================================
 juce::Array<float> OrvantaPluginAudioProcessor::getTableFloats (int tableNumber) const
 {
-    return copyTable<float> (*performance, tableNumber);
+    return copyTable<float> (*performance, tableNumber).value_or (juce::Array<float>());
 }
 
 juce::Array<double> OrvantaPluginAudioProcessor::getTable (int tableNumber) const
 {
-    return copyTable<double> (*performance, tableNumber);
+    return copyTable<double> (*performance, tableNumber).value_or (juce::Array<double>());
 }
 
 int OrvantaPluginAudioProcessor::checkTable (int tableNumber) const
@@ -160,12 +168,18 @@ juce::StringArray OrvantaPluginAudioProcessor::getTableStatement (int tableNumbe
             return numbers;
         });
 
-    // Csound keeps no arguments of a table that takes its size from its values, which GEN 2 has stored.
-    if (constexpr size_t headLength = 3; fields.size() == headLength)
+    // Csound keeps no arguments of a table that takes its size from its values, which GEN 2 has stored. The size is
+    // that of the values read, which may come later than the first look.
+    if (constexpr size_t headLength = 3, sizeField = 2; fields.size() == headLength)
     {
-        fields.push_back (-2);
         const auto values = copyTable<double> (*performance, tableNumber);
-        fields.insert (fields.end(), values.begin(), values.end());
+
+        if (! values)
+            return juce::StringArray ("");
+
+        fields[sizeField] = values->size();
+        fields.push_back (-2);
+        fields.insert (fields.end(), values->begin(), values->end());
     }
 
     juce::StringArray tokens (fields.empty() ? "" : "f");

@@ -10,6 +10,62 @@ namespace
 constexpr int numChannels = 2, bitsPerSample = 16;
 constexpr int streamBufferBytes = 32768, queuedFrames = 32768;
 
+/** Below one step of a 16-bit sample, a sound is written as silence. */
+constexpr float quietest = 1.0f / 32768;
+
+bool isAudible (const float* samples, int numSamples)
+{
+    return std::any_of (samples, samples + numSamples, [] (float sample) { return std::abs (sample) >= quietest; });
+}
+
+constexpr int bytesPerFrame = numChannels * bitsPerSample / 8;
+
+/** Makes the header of a WAV file that the disk cut short tell the whole frames that the file holds, and leaves none
+    but those, so that every program reads it as it is. Rewriting a header in place needs no room on the disk.
+*/
+bool matchHeaderToData (const juce::File& file)
+{
+    juce::FileInputStream in (file);
+    char riff[12] = {};
+
+    if (in.read (riff, sizeof (riff)) != (int) sizeof (riff) || std::string_view (riff, 4) != "RIFF"
+        || std::string_view (riff + 8, 4) != "WAVE")
+        return false;
+
+    while (! in.isExhausted())
+    {
+        char id[4] = {};
+        const auto position = in.getPosition();
+
+        if (in.read (id, sizeof (id)) != (int) sizeof (id))
+            return false;
+
+        const auto chunkSize = (juce::int64) (juce::uint32) in.readInt();
+
+        if (std::string_view (id, 4) != "data")
+        {
+            in.setPosition (in.getPosition() + chunkSize + (chunkSize & 1));
+            continue;
+        }
+
+        const auto dataStart = position + 8;
+        const auto dataBytes = std::max<juce::int64> (0, file.getSize() - dataStart) / bytesPerFrame * bytesPerFrame;
+
+        juce::FileOutputStream out (file);
+        const auto write = [&out] (juce::int64 at, juce::int64 number)
+        { return out.setPosition (at) && out.writeInt ((int) (juce::uint32) number); };
+
+        if (! out.openedOk() || ! out.setPosition (dataStart + dataBytes) || out.truncate().failed()
+            || ! write (4, dataStart + dataBytes - 8) || ! write (position + 4, dataBytes))
+            return false;
+
+        out.flush();
+        return out.getStatus().wasOk();
+    }
+
+    return false;
+}
+
 juce::int64 countStoredFrames (const juce::File& file)
 {
     const std::unique_ptr<juce::MemoryMappedAudioFormatReader> reader (
@@ -54,6 +110,7 @@ juce::Result Recorder::start (const juce::File& target, double sampleRate)
     const juce::ScopedLock sl (writerLock);
     threadedWriter = std::move (newWriter);
     numFramesOffered = 0;
+    hasHeardSound = false;
     recording = true;
     return juce::Result::ok();
 }
@@ -70,6 +127,8 @@ void Recorder::write (const juce::AudioBuffer<float>& block)
     {
         threadedWriter->write (channels, block.getNumSamples());
         numFramesOffered += block.getNumSamples();
+        hasHeardSound = hasHeardSound || isAudible (channels[0], block.getNumSamples())
+                        || isAudible (channels[1], block.getNumSamples());
     }
 }
 
@@ -87,15 +146,24 @@ juce::Result Recorder::stop()
 
     finishedWriter.reset();
 
-    if (numFramesOffered == 0)
+    if (! hasHeardSound)
     {
         file.deleteFile();
-        return juce::Result::fail ("Nothing was recorded, as the instrument did not play while recording.");
+        return juce::Result::fail ("Nothing was recorded: the instrument was silent while recording.");
     }
 
     if (countStoredFrames (file) < numFramesOffered)
-        return juce::Result::fail ("Part of the recording is missing from " + file.getFullPathName().quoted()
-                                   + ": the disk is full or too slow.");
+    {
+        // Kept, what the disk took is still worth saving.
+        const auto missing = "Part of the recording is missing from " + file.getFullPathName().quoted()
+                             + ": the disk is full or too slow.";
+
+        if (matchHeaderToData (file))
+            return juce::Result::fail (missing);
+
+        file.deleteFile();
+        return juce::Result::fail (missing + " What it took cannot be read, so it is not kept.");
+    }
 
     return juce::Result::ok();
 }

@@ -20,8 +20,8 @@ public:
     /** A single channel goes to both sides. */
     void write (const juce::AudioBuffer<float>& block);
 
-    /** Completes the file. Fails if the disk has not taken all of the sound, or if there was none: then no file is
-        left.
+    /** Completes the file. Fails if the disk has not taken all of the sound, or if there was none, or nothing but
+        silence: then no file is left.
     */
     juce::Result stop();
 
@@ -40,6 +40,7 @@ private:
     juce::CriticalSection writerLock;
     std::unique_ptr<juce::AudioFormatWriter::ThreadedWriter> threadedWriter;
     juce::int64 numFramesOffered = 0;
+    bool hasHeardSound = false;
     std::atomic<bool> recording { false };
 };
 

@@ -122,8 +122,13 @@ void WidgetStore::append (Widgets& widgets)
 
 void WidgetStore::addParameters()
 {
+    // A line may give a value that its widget cannot take.
     for (auto i = parameters.size(); i < interactive.size(); ++i)
-        parameters.push_back ({ nullptr, interactive[i].descriptor.getNumProp (ids::value) });
+    {
+        const auto range = getRange (i);
+        const auto value = range.limit (interactive[i].descriptor.getDoubleProp (ids::value));
+        parameters.push_back ({ nullptr, value ? *value : *range.limit (0) });
+    }
 
     changedControlIndices.reserve (parameters.size());
 }
@@ -230,22 +235,40 @@ std::optional<float> WidgetStore::getValue (int index) const
     return hasParameter (index) ? std::optional (parameters[(size_t) index].value) : std::nullopt;
 }
 
-bool WidgetStore::setValue (int index, float value, OrvantaMessageQueue& queue)
+std::optional<float> WidgetStore::setValue (int index, float value, OrvantaMessageQueue& queue)
 {
     const juce::ScopedLock sl (lock);
 
     // Kept, it would be shown, stored in a state, and written into the channel at the next rebuild.
-    if (! hasParameter (index) || ! isPlayable (value))
-        return false;
+    const auto limited = hasParameter (index) ? getRange ((size_t) index).limit (value) : std::nullopt;
+
+    if (! limited)
+        return {};
 
     if (const auto& widget = interactive[(size_t) index]; sendsItemText (widget))
-        queue.addOutgoingChannelMessageToQueue (widget.channel, getItemText (widget, value), ids::stringchannel);
+        queue.addOutgoingChannelMessageToQueue (widget.channel, getItemText (widget, *limited), ids::stringchannel);
     else
-        queue.addOutgoingChannelMessageToQueue (widget.channel, value, widget.type);
+        queue.addOutgoingChannelMessageToQueue (widget.channel, *limited, widget.type);
 
-    parameters[(size_t) index].value = value;
+    parameters[(size_t) index].value = *limited;
     markChanged ((size_t) index);
-    return true;
+    return limited;
+}
+
+std::optional<double> WidgetStore::limitChannelValue (const juce::String& channel, double value) const
+{
+    const juce::ScopedLock sl (lock);
+
+    for (size_t i = 0; i < interactive.size(); ++i)
+        if (! interactive[i].carriesText && interactive[i].channel == channel)
+            return getRange (i).limit (value);
+
+    return value;
+}
+
+ValueRange WidgetStore::getRange (size_t index) const
+{
+    return ValueRange::of (interactive[index].descriptor, interactive[index].items.size());
 }
 
 void WidgetStore::restoreValues (const std::function<float (const juce::String&)>& valueFor, OrvantaMessageQueue& queue)
@@ -367,13 +390,13 @@ bool WidgetStore::applyIdentifiers (CsoundEngine& engine, const IdentifierLink& 
     if (link.list == List::interactive)
     {
         // The channel must follow a value() or range(), or the next read-back would undo it.
-        if (const auto value = descriptor.getNumProp (ids::value);
-            isPlayable (value) && std::exchange (parameters[link.index].value, value) != value)
+        if (const auto value = getRange (link.index).limit (descriptor.getDoubleProp (ids::value));
+            value && std::exchange (parameters[link.index].value, *value) != *value)
         {
             if (sendsItemText (widget))
-                engine.setChannel (widget.channel, getItemText (widget, value));
+                engine.setChannel (widget.channel, getItemText (widget, *value));
             else if (! widget.carriesText)
-                engine.setChannel (widget.channel, (double) value);
+                engine.setChannel (widget.channel, (double) *value);
         }
 
         markChanged (link.index);

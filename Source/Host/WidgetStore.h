@@ -3,6 +3,7 @@
 #include "Host/CsoundEngine.h"
 #include "Host/GuiSection.h"
 #include "Host/OrvantaMessageQueue.h"
+#include "Host/ValueRange.h"
 #include "Host/WidgetChanges.h"
 
 namespace orvanta
@@ -68,8 +69,11 @@ public:
     // By interactive index. An index outside the list gives an empty result and changes nothing.
     juce::String getChannel (int index) const;
     std::optional<float> getValue (int index) const;
-    /** Returns whether the value was kept: a number that is not finite is not. */
-    bool setValue (int index, float value, OrvantaMessageQueue& queue);
+    /** Keeps the value held to the widget's range, and returns it. A number that is not finite is not kept. */
+    std::optional<float> setValue (int index, float value, OrvantaMessageQueue& queue);
+
+    /** What OSC may write into a channel: a widget's value held to its range, anything else as it is. */
+    std::optional<double> limitChannelValue (const juce::String& channel, double value) const;
     juce::StringArray getItems (int index) const;
     void setItems (int index, const juce::StringArray& items);
 
@@ -109,6 +113,7 @@ private:
     const std::vector<Widget>& get (List list) const { return list == List::layout ? layout : interactive; }
     std::vector<Widget>& get (List list) { return list == List::layout ? layout : interactive; }
     bool hasParameter (int index) const { return juce::isPositiveAndBelow (index, parameters.size()); }
+    ValueRange getRange (size_t index) const;
 
     void addParameters();
     void markChanged (size_t index);

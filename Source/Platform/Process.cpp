@@ -1,11 +1,15 @@
 #include "Platform/Process.h"
 
+#include <juce_events/juce_events.h>
+
 #include <dlfcn.h>
 #include <sys/prctl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <iostream>
 
 namespace orvanta::platform
 {
@@ -76,6 +80,88 @@ bool openInWebBrowser (const juce::File& page)
 void ignoreBrokenPipes()
 {
     std::signal (SIGPIPE, SIG_IGN);
+}
+
+void endProcessNow (const juce::String& lastWords, int status)
+{
+    std::cerr << lastWords << std::endl;
+    std::_Exit (status);
+}
+
+ProcessDeadline::ProcessDeadline (int milliseconds, std::function<bool()> isHopeless, juce::String lastWords,
+                                  int status)
+    : watcher (
+        [this, milliseconds, isHopeless = std::move (isHopeless), lastWords, status]
+        {
+            constexpr int pollMs = 50;
+            const auto end = juce::Time::getMillisecondCounterHiRes() + milliseconds;
+
+            while (! done.wait (pollMs))
+                if (juce::Time::getMillisecondCounterHiRes() > end || isHopeless())
+                    endProcessNow (lastWords, status);
+        })
+{
+}
+
+ProcessDeadline::~ProcessDeadline()
+{
+    done.signal();
+    watcher.join();
+}
+
+namespace
+{
+
+/** The signal handler may only write to pipes: one that the message loop watches, and one for a thread that checks
+    that the message loop takes the request up.
+*/
+int requestPipe[2] = { -1, -1 }, watchPipe[2] = { -1, -1 };
+std::atomic<int> numTerminationRequests { 0 };
+std::atomic<bool> hasTakenRequest { false };
+
+} // namespace
+
+void onTerminationRequest (std::function<void()> request, int milliseconds, const juce::String& lastWords)
+{
+    if (requestPipe[0] >= 0 || ::pipe (requestPipe) != 0 || ::pipe (watchPipe) != 0)
+        return;
+
+    // As the window manager's close button comes, so that a question that it asks runs as it does then.
+    juce::LinuxEventLoop::registerFdCallback (requestPipe[0],
+                                              [request = std::move (request)] (int fd)
+                                              {
+                                                  char byte = 0;
+                                                  [[maybe_unused]] const auto numRead = ::read (fd, &byte, 1);
+
+                                                  if (! hasTakenRequest.exchange (true))
+                                                      request();
+                                              });
+
+    std::thread (
+        [milliseconds, lastWords]
+        {
+            char byte = 0;
+
+            while (::read (watchPipe[0], &byte, 1) < 0 && errno == EINTR)
+                continue;
+
+            for (const auto end = juce::Time::getMillisecondCounterHiRes() + milliseconds; ! hasTakenRequest;)
+                if (juce::Time::getMillisecondCounterHiRes() > end)
+                    endProcessNow (lastWords, EXIT_SUCCESS);
+                else
+                    juce::Thread::sleep (10);
+        })
+        .detach();
+
+    std::signal (SIGTERM,
+                 [] (int)
+                 {
+                     if (numTerminationRequests++ > 0)
+                         std::_Exit (128 + SIGTERM);
+
+                     [[maybe_unused]] const auto toLoop = ::write (requestPipe[1], "t", 1);
+                     [[maybe_unused]] const auto toWatch = ::write (watchPipe[1], "t", 1);
+                 });
 }
 
 } // namespace orvanta::platform

@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <thread>
+
 /** The running program: its name, its folder and its environment. */
 namespace orvanta::platform
 {
@@ -35,5 +37,30 @@ bool openInWebBrowser (const juce::File& page);
 
 /** Makes a write to a closed pipe or socket fail, for the whole process, instead of ending it. */
 void ignoreBrokenPipes();
+
+/** Ends the process at once with that status, as _exit() does, after writing the text to the standard error. */
+[[noreturn]] void endProcessNow (const juce::String& lastWords, int status);
+
+/** Ends the process with endProcessNow() unless it is destroyed within the time, or as soon as it is found hopeless:
+    for a step that may wait for ever on a thread that will never let go. The test runs on a thread of its own, several
+    times a second. Any thread.
+*/
+class ProcessDeadline
+{
+public:
+    ProcessDeadline (int milliseconds, std::function<bool()> isHopeless, juce::String lastWords, int status);
+    ~ProcessDeadline();
+
+private:
+    juce::WaitableEvent done;
+    std::thread watcher;
+
+    JUCE_DECLARE_NON_COPYABLE (ProcessDeadline)
+};
+
+/** Has the message thread call the function when the process is asked to terminate (SIGTERM). A second request ends
+    the process at once, as does the first one if the message thread has not taken it up after that time. Once only.
+*/
+void onTerminationRequest (std::function<void()> request, int milliseconds, const juce::String& lastWords);
 
 } // namespace orvanta::platform

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Designer/OrvantaMainPanel.h"
+#include "Dialogs/FileDialog.h"
 #include "Host/OrvantaPluginAudioProcessor.h"
-#include "Language/FileDialog.h"
 #include "LookAndFeel/OrvantaLookAndFeel.h"
 #include "Plugin/ConsoleFeed.h"
 #include "Plugin/InfoWindow.h"

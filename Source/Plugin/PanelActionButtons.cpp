@@ -6,17 +6,6 @@
 
 namespace orvanta
 {
-namespace
-{
-
-/** A name typed without an extension gets one. The dialog has not asked about that file, so it is never replaced. */
-juce::File withExtensionIfMissing (const juce::File& chosen, const char* extension)
-{
-    return chosen.getFileExtension().isNotEmpty() ? chosen
-                                                  : chosen.withFileExtension (extension).getNonexistentSibling();
-}
-
-} // namespace
 
 OrvantaButton& OrvantaPluginAudioProcessorEditor::addActionButton (const OrvantaGUIClass& descriptor,
                                                                    std::function<void()> action)
@@ -83,9 +72,9 @@ void OrvantaPluginAudioProcessorEditor::toggleRecording()
         report (instrument.stopRecording());
 
         if (instrument.getRecordingFile().existsAsFile())
-            fileDialog.show (FileDialog::Kind::saveFile, "Save", instrument.getRecordingFile(), "*.wav",
-                             [this] (const juce::File& chosen)
-                             { report (instrument.moveRecordingTo (withExtensionIfMissing (chosen, ".wav"))); });
+            fileDialog.show (
+                FileDialog::Kind::saveFile, "Save", instrument.getRecordingFile(), "*.wav",
+                [this] (const juce::File& chosen) { report (instrument.moveRecordingTo (chosen)); }, ".wav");
     }
 
     updateRecordButtons();
@@ -115,9 +104,9 @@ void OrvantaPluginAudioProcessorEditor::chooseFileFor (const OrvantaGUIClass& fi
         if (mode.equalsIgnoreCase ("snapshot"))
             return saveNumberedSnapshot (fileButton);
 
-        fileDialog.show (FileDialog::Kind::saveFile, "Select a file to save", getListedFolder (fileButton), pattern,
-                         [this] (const juce::File& chosen)
-                         { savePresetsFromParameters (withExtensionIfMissing (chosen, snapshot::extension)); });
+        fileDialog.show (
+            FileDialog::Kind::saveFile, "Select a file to save", getListedFolder (fileButton), pattern,
+            [this] (const juce::File& chosen) { savePresetsFromParameters (chosen); }, snapshot::extension);
     }
     else if (mode == "file" || mode == "directory")
     {

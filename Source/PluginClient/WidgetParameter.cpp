@@ -36,6 +36,10 @@ float WidgetParameter::getValue() const
 
 void WidgetParameter::setValue (float proportion)
 {
+    // Held to 0..1, an infinity would move the widget to an end of its range.
+    if (! std::isfinite (proportion))
+        return;
+
     if (const auto value = fromProportion (proportion); std::isfinite (value))
     {
         knownValue = value;

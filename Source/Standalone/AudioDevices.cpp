@@ -60,17 +60,28 @@ bool AudioDevices::openDefaultDevices (int numInputs, int numOutputs)
     return manager.setAudioDeviceSetup (setup, false).isEmpty() && manager.getCurrentAudioDevice() != nullptr;
 }
 
+double AudioDevices::openForRate (int numInputs, int numOutputs)
+{
+    // One that failed is not tried again for the same processor.
+    if (! lastOpening)
+        lastOpening = open (numInputs, numOutputs);
+
+    auto* device = manager.getCurrentAudioDevice();
+    return device != nullptr ? device->getCurrentSampleRate() : 0.0;
+}
+
 juce::Result AudioDevices::play (juce::AudioProcessor& processor)
 {
-    const auto result = open (processor.getTotalNumInputChannels(), processor.getTotalNumOutputChannels());
+    openForRate (processor.getTotalNumInputChannels(), processor.getTotalNumOutputChannels());
     player.setProcessor (&processor);
-    return result;
+    return *lastOpening;
 }
 
 void AudioDevices::close()
 {
     player.setProcessor (nullptr);
     manager.closeAudioDevice();
+    lastOpening.reset();
 }
 
 void AudioDevices::storeSetup() const

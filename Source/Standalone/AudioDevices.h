@@ -17,7 +17,14 @@ public:
     /** Opens the stored device, or the default one if none is stored. A failure's text says why there is none. */
     juce::Result open (int numInputs, int numOutputs);
 
-    /** Opens the device for the processor, which also plays on any that is chosen later, until close(). */
+    /** Opens the device, unless that was tried since close(), for a processor that is yet to be made; 0 if none
+        opens.
+    */
+    double openForRate (int numInputs, int numOutputs);
+
+    /** Opens the device for the processor as openForRate() does, and plays the processor on it and on any that is
+        chosen later, until close().
+    */
     [[nodiscard]] juce::Result play (juce::AudioProcessor& processor);
 
     /** Waits for the block in progress; the processor may be deleted afterwards. */
@@ -33,6 +40,7 @@ private:
     bool openDefaultDevices (int numInputs, int numOutputs);
 
     bool hasReadSetup = false;
+    std::optional<juce::Result> lastOpening;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AudioDevices)
 };

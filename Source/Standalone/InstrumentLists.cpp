@@ -114,33 +114,83 @@ std::vector<ExampleGroup> findExamples (const juce::File& top, const std::functi
 class ExampleFinder::Search : private juce::Thread
 {
 public:
-    explicit Search (const juce::File& folder) : Thread ("Examples search"), top (folder) { startThread(); }
+    Search (const juce::File& folder, juce::AsyncUpdater& whenEnded)
+        : Thread ("Examples search"),
+          top (folder),
+          onEnded (whenEnded)
+    {
+        startThread();
+    }
+
     ~Search() override { stopThread (-1); }
 
     const juce::File top;
 
-    std::vector<ExampleGroup> getFound() const { return isFinished ? found : std::vector<ExampleGroup>(); }
+    bool hasEnded() const { return ended.wait (0); }
+    bool waitUntilEnded (int milliseconds) const { return ended.wait (milliseconds); }
+
+    /** Only once it has ended. */
+    std::vector<ExampleGroup> takeFound() { return std::move (found); }
 
 private:
     void run() override
     {
         found = findExamples (top, [this] { return threadShouldExit(); });
-        isFinished = true;
+
+        if (threadShouldExit())
+            return;
+
+        ended.signal();
+        onEnded.triggerAsyncUpdate();
     }
 
+    juce::AsyncUpdater& onEnded;
     std::vector<ExampleGroup> found;
-    std::atomic<bool> isFinished { false };
+    juce::WaitableEvent ended { true };
 };
 
 ExampleFinder::ExampleFinder() = default;
-ExampleFinder::~ExampleFinder() = default;
+
+ExampleFinder::~ExampleFinder()
+{
+    running.reset();
+    cancelPendingUpdate();
+}
+
+void ExampleFinder::search()
+{
+    takeFound();
+    juce::AsyncUpdater& whenEnded = *this;
+    running = std::make_unique<Search> (findExamplesFolder(), whenEnded);
+}
+
+bool ExampleFinder::waitForSearch (int milliseconds)
+{
+    return running == nullptr || running->waitUntilEnded (milliseconds);
+}
 
 std::vector<ExampleGroup> ExampleFinder::getExamples()
 {
-    if (const auto top = findExamplesFolder(); search == nullptr || search->top != top)
-        search = std::make_unique<Search> (top);
+    takeFound();
+    return searched == findExamplesFolder() ? found : std::vector<ExampleGroup>();
+}
 
-    return search->getFound();
+void ExampleFinder::takeFound()
+{
+    if (running != nullptr && running->hasEnded())
+    {
+        searched = running->top;
+        found = running->takeFound();
+        running.reset();
+    }
+}
+
+void ExampleFinder::handleAsyncUpdate()
+{
+    takeFound();
+
+    if (onFound)
+        onFound();
 }
 
 } // namespace orvanta

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include <juce_events/juce_events.h>
 
 // The instruments that the Options menu offers. Message thread only.
 namespace orvanta
@@ -32,21 +32,35 @@ std::vector<ExampleGroup> findExamples (const juce::File& top, const std::functi
                                         ExampleLimits limits = {});
 
 /** The examples below "ExamplesDir", or below Examples beside the program if that is missing. They are looked for on a
-    thread of their own, once for each folder that the setting names, so that a large one holds up no menu. Message
-    thread only.
+    thread of their own, so that a large folder holds up no menu. Message thread only.
 */
-class ExampleFinder
+class ExampleFinder : private juce::AsyncUpdater
 {
 public:
     ExampleFinder();
-    ~ExampleFinder();
+    ~ExampleFinder() override;
 
-    /** What has been found; none while the search goes on. Starts one if the folder is not the one searched. */
+    /** Looks at the folder afresh, in place of a search that goes on. */
+    void search();
+
+    /** Waits at most that long for the search to end, and tells whether it has. */
+    bool waitForSearch (int milliseconds);
+
+    /** What the last search that ended found, if the folder is still the one that it searched; else none. */
     std::vector<ExampleGroup> getExamples();
+
+    /** Called when a search has ended. */
+    std::function<void()> onFound;
 
 private:
     class Search;
-    std::unique_ptr<Search> search;
+
+    void takeFound();
+    void handleAsyncUpdate() override;
+
+    std::unique_ptr<Search> running;
+    juce::File searched;
+    std::vector<ExampleGroup> found;
 
     JUCE_DECLARE_NON_COPYABLE (ExampleFinder)
 };

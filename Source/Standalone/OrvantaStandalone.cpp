@@ -20,6 +20,18 @@ void OrvantaStandalone::initialise (const juce::String& commandLine)
     mainWindow->setVisible (true);
 
     juce::Thread::setCurrentThreadName (getApplicationName());
+
+    constexpr int patienceMs = 5000;
+    platform::onTerminationRequest ([this] { systemRequestedQuit(); }, patienceMs,
+                                    "The program did not respond, so it ends without saving.");
+}
+
+void OrvantaStandalone::systemRequestedQuit()
+{
+    if (mainWindow != nullptr)
+        mainWindow->quitAsked (true);
+    else
+        quit();
 }
 
 void OrvantaStandalone::shutdown()

@@ -16,6 +16,9 @@ public:
     void initialise (const juce::String& commandLine) override;
     void shutdown() override;
 
+    /** As the close button, but keeping the instrument's state. SIGTERM asks this too. */
+    void systemRequestedQuit() override;
+
 private:
     std::unique_ptr<StandaloneFilterWindow> mainWindow;
 };

@@ -58,7 +58,9 @@ StandaloneFilterWindow::StandaloneFilterWindow (const juce::String& title, juce:
     if (mode == Mode::player)
         startPlayer (commandLine);
     else
-        examples.getExamples(); // starts the search, so that the first menu shows them
+        examples.search(); // so that the first menu shows them, however large the folder
+
+    examples.onFound = [this] { showFoundExamples(); };
 
     if (processor == nullptr)
     {
@@ -82,9 +84,7 @@ StandaloneFilterWindow::~StandaloneFilterWindow()
     OrvantaUtils::setPreference (appProperties.get(), SettingKeys::windowX, getX());
     OrvantaUtils::setPreference (appProperties.get(), SettingKeys::windowY, getY());
     devices.storeSetup();
-    storeFilterState();
-
-    deleteFilter();
+    deleteFilter (keepsFilterState);
     setLookAndFeel (nullptr);
 }
 

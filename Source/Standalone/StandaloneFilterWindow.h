@@ -38,10 +38,12 @@ public:
     StandaloneFilterWindow (const juce::String& title, juce::Colour background, const juce::String& commandLine,
                             Mode mode);
 
-    /** Stores the window's place and the audio setup. */
+    /** Stores the window's place, the audio setup and, unless the close button was used, the instrument's state; then
+        lets go of the instrument and the device, within seconds whatever Csound does.
+    */
     ~StandaloneFilterWindow() override;
 
-    /** Another one after each rebuild, and null once the window has been closed. */
+    /** Another one after each rebuild. */
     OrvantaPluginAudioProcessor* getProcessor() const { return processor.get(); }
 
     /** The instrument that is playing; none until one has been opened. */
@@ -69,7 +71,11 @@ public:
     /** Reads the instrument again, into the source editor and into a new processor. */
     void reloadFile();
 
-    void closeButtonPressed() override;
+    /** Asks about unsaved text, and then quits the application, which deletes the window. A quit that the system asks
+        for keeps the instrument's state for the next start; the close button does not.
+    */
+    void quitAsked (bool keepingState);
+    void closeButtonPressed() override { quitAsked (false); }
 
     //==============================================================================
     // WindowAudio.cpp
@@ -160,7 +166,11 @@ private:
     // WindowAudio.cpp
 
     void createFilter();
-    void deleteFilter();
+
+    /** The one way to let go of the processor and the device, which may wait for the audio thread. If Csound does not
+        let go of it, this ends the program, after saving the settings. It may first store the instrument's state.
+    */
+    void deleteFilter (bool storingState = false);
     void showPanel();
     void startAudio();
     void toggleAudio();
@@ -185,6 +195,8 @@ private:
     static std::vector<Option> getPreferences();
     juce::PopupMenu makeMenu (const std::vector<Option>& options);
     void showOptionsMenu();
+    void openOptionsMenu();
+    void showFoundExamples();
     void viewSourceEditor();
     void toggleEditModeFromMenu();
     void toggleAlwaysOnTop();
@@ -207,7 +219,11 @@ private:
     /** How much of the processor's output each console has been given. */
     juce::uint64 messageConsolePosition = 0, editorConsolePosition = 0;
 
-    bool isSourceEditorShown = false, isDancing = false;
+    /** The examples that the open Options menu shows, and which of the menus opened that is. */
+    std::optional<std::vector<ExampleGroup>> examplesShown;
+    int numOptionsMenus = 0;
+
+    bool isSourceEditorShown = false, isDancing = false, keepsFilterState = true;
     float danceCounter = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StandaloneFilterWindow)

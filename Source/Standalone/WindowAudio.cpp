@@ -2,7 +2,9 @@
 
 #include "Standalone/StandaloneFilterWindow.h"
 
+#include "Host/CsoundEngine.h"
 #include "Language/OrvantaUtils.h"
+#include "Platform/Process.h"
 #include "Plugin/OrvantaPluginAudioProcessorEditor.h"
 #include "Standalone/AudioSettings/OrvantaAudioDeviceSelectorComponent.h"
 
@@ -11,6 +13,11 @@ namespace orvanta
 
 void StandaloneFilterWindow::resetFilter (bool rebuild)
 {
+    // Neither a new processor nor a new compile can start while Csound holds the audio thread.
+    if (processor != nullptr && processor->hasStoppedResponding())
+        return (void) check (juce::Result::fail ("Csound stopped responding, so the instrument cannot start again. "
+                                                 "Save what you need to keep, and close the program."));
+
     // A save must leave the keyboard with the source editor.
     const bool hadFocus = hasKeyboard();
     lastSeenVersion = FileVersion::of (csdFile);
@@ -43,7 +50,11 @@ void StandaloneFilterWindow::resetFilter (bool rebuild)
 
 void StandaloneFilterWindow::createFilter()
 {
-    processor = createOrvantaPluginFilter (csdFile.getFullPathName());
+    // Compiled for the device's rate, the instrument need not be compiled again as it starts to play there.
+    constexpr auto numChannels = CsoundEngine::numOutputs;
+    const auto rate = settingsAskForHostDriving() ? devices.openForRate (numChannels, numChannels) : 0.0;
+
+    processor = createOrvantaPluginFilter (csdFile.getFullPathName(), rate);
     processor->editorFactory = OrvantaPluginAudioProcessorEditor::create;
     processor->addActionListener (this);
     lendEditorToProcessor();
@@ -53,8 +64,25 @@ void StandaloneFilterWindow::createFilter()
     messageConsolePosition = editorConsolePosition = 0;
 }
 
-void StandaloneFilterWindow::deleteFilter()
+void StandaloneFilterWindow::deleteFilter (bool storingState)
 {
+    constexpr int patienceMs = 10000;
+    const auto saveSettings = [] { juce::ignoreUnused (appProperties->saveIfNeeded()); };
+
+    // What is stored must reach the disk before anything that may wait for good.
+    saveSettings();
+
+    const auto watch = processor != nullptr ? processor->getCsoundWatch() : nullptr;
+    const platform::ProcessDeadline deadline (
+        patienceMs, [watch] { return watch != nullptr && watch->hasStoppedResponding(); },
+        "Csound stopped responding, so the program ends without waiting for it.", EXIT_SUCCESS);
+
+    if (storingState)
+    {
+        storeFilterState();
+        saveSettings();
+    }
+
     devices.close();
     clearContentComponent();
     processor.reset();

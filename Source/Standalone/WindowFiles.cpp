@@ -71,16 +71,16 @@ void StandaloneFilterWindow::reloadFile()
         focusPanel();
 }
 
-void StandaloneFilterWindow::closeButtonPressed()
+void StandaloneFilterWindow::quitAsked (bool keepingState)
 {
     if (! codeWindow.codeEditor.saveAllFiles())
         return;
 
     stopTimer();
-    deleteFilter();
+    keepsFilterState = keepingState;
 
-    if (auto* application = juce::JUCEApplication::getInstance())
-        application->systemRequestedQuit();
+    if (juce::JUCEApplicationBase::getInstance() != nullptr)
+        juce::JUCEApplicationBase::quit();
 }
 
 //==============================================================================

@@ -52,14 +52,22 @@ Option makeSwitch (const char* text, const char* key)
              tickedBy (key) };
 }
 
-void chooseFolder (FileDialog& dialog, const char* title, const char* key)
+/** How long the menu waits for the examples to be read afresh. It shows what was found before if they take longer. */
+constexpr int examplesWaitMs = 20;
+
+void chooseFolder (StandaloneFilterWindow& window, FileDialog& dialog, const char* title, const char* key)
 {
     const auto current = platform::resolvePath (juce::File::getCurrentWorkingDirectory(),
                                                 OrvantaUtils::getPreference (appProperties.get(), key, {}));
 
     dialog.show (FileDialog::Kind::openFolder, title, current.isDirectory() ? current : juce::File(), "*.csd",
-                 [key] (const juce::File& folder)
-                 { OrvantaUtils::setPreference (appProperties.get(), key, folder.getFullPathName()); });
+                 [key, safeWindow = juce::Component::SafePointer (&window)] (const juce::File& folder)
+                 {
+                     OrvantaUtils::setPreference (appProperties.get(), key, folder.getFullPathName());
+
+                     if (safeWindow != nullptr && juce::StringRef (key) == juce::StringRef (SettingKeys::examplesDir))
+                         safeWindow->examples.search();
+                 });
 }
 
 } // namespace
@@ -121,7 +129,7 @@ std::vector<Option> StandaloneFilterWindow::getPreferences()
     namespace Keys = SettingKeys;
 
     const auto makeFolderChoice = [] (const char* text, const char* title, const char* key) {
-        return Option { text, [title, key] (Window& w) { chooseFolder (w.fileDialog, title, key); } };
+        return Option { text, [title, key] (Window& w) { chooseFolder (w, w.fileDialog, title, key); } };
     };
 
     return {
@@ -168,9 +176,34 @@ void StandaloneFilterWindow::showOptionsMenu()
     if (processor == nullptr)
         return;
 
-    auto menu = makeMenu (getOptions (mode, examples.getExamples()));
+    // The folder may have changed since the last look. One of the usual size is read in time for this menu.
+    examples.search();
+    examples.waitForSearch (examplesWaitMs);
+    openOptionsMenu();
+}
+
+void StandaloneFilterWindow::openOptionsMenu()
+{
+    examplesShown = examples.getExamples();
+    auto menu = makeMenu (getOptions (mode, *examplesShown));
     menu.setLookAndFeel (&mainLookAndFeel);
-    menu.showMenuAsync (juce::PopupMenu::Options().withTargetComponent (optionsButton));
+
+    menu.showMenuAsync (juce::PopupMenu::Options().withTargetComponent (optionsButton),
+                        [window = SafePointer (this), opened = ++numOptionsMenus] (int)
+                        {
+                            if (window != nullptr && window->numOptionsMenus == opened)
+                                window->examplesShown.reset();
+                        });
+}
+
+void StandaloneFilterWindow::showFoundExamples()
+{
+    // Opened again, as a menu cannot change while it is open.
+    if (examplesShown && examples.getExamples() != *examplesShown)
+    {
+        juce::PopupMenu::dismissAllActiveMenus();
+        openOptionsMenu();
+    }
 }
 
 //==============================================================================

@@ -1,4 +1,5 @@
 #include "Editor/Consoles.h"
+#include "Editor/DocumentLines.h"
 #include "Editor/ShortcutsPanel.h"
 #include "Editor/SplitComponent.h"
 #include "Settings/Settings.h"
@@ -40,6 +41,20 @@ TEST (Split, KeepsItsBarWhereItWasPutAsFarAsThatFits)
     split.SetFitToParent (true);
     split.SetSplitBarThickness (50);
     EXPECT_EQ (split.GetSplitBarThickness(), 28);
+}
+
+TEST (InstrumentLines, GiveTheNameWithoutAnyOfCsoundsComments)
+{
+    for (const auto& [line, name] : { std::pair ("instr Commented ; a comment", "Commented"),
+                                      { "instr Commented // a comment", "Commented" },
+                                      { "instr Commented/* a comment */", "Commented" },
+                                      { "  instr 2, Pad /* the pads */ // both", "2, Pad" },
+                                      { "instr 2,/* a */Pad", "2, Pad" },
+                                      { "instr Open /* runs on below", "Open" },
+                                      { "instr 1;2", "1" } })
+        EXPECT_EQ (lines::getInstrumentName (line), juce::String (name)) << line;
+
+    EXPECT_EQ (lines::getInstrumentName ("; instr 1"), std::nullopt);
 }
 
 TEST (Console, ShowsTheNewestOutputAndRestsWithoutNews)

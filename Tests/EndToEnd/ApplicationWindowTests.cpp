@@ -73,6 +73,27 @@ TEST_F (Program, PlaysASliderAndTheKeyboardAndMutes)
     EXPECT_EQ (app.quit(), 0);
 }
 
+TEST_F (Program, RecordingTheGlassWhilePlayingNoKeyOffersNothingToSave)
+{
+    const JackServer jack;
+    const auto glass = folder["Glass.csd"];
+    ASSERT_TRUE (getSourceFolder().getChildFile ("Examples/Synths/Glass.csd").copyFileTo (glass));
+    Application app (glass, "Glass");
+
+    const auto recordButton = app.onPanel ({ 78, 100 }); // within the plant at 10, 10
+    app.window.click (recordButton);
+    juce::Thread::sleep (1200);
+    app.window.takePicture ("glass-recording");
+    app.window.click (recordButton);
+
+    // Only the message, and no Save dialog after it.
+    Application::answer ("Ok");
+    juce::Thread::sleep (500);
+    EXPECT_FALSE (Window ("Save").isOpen());
+    EXPECT_FALSE (folder["OrvantaTemp.wav"].exists());
+    EXPECT_EQ (app.quit(), 0);
+}
+
 TEST_F (Program, SavingChangesTheSoundAndRecoversFromASyntaxError)
 {
     const JackServer jack;
@@ -127,6 +148,128 @@ TEST_F (Program, ABreakpointShowsTheVariablesAndF5GoesOn)
     editor.click (editor.getBounds().getCentre()).press (toPitchLine + " ctrl+shift+b");
     jack.waitForPitch (440);
     EXPECT_EQ (app.quit(), 0);
+}
+
+TEST_F (Program, CompilesOnceForEachStartAndEachOpen)
+{
+    const JackServer jack;
+
+    // Written for 44.1 kHz, on a device at 48 kHz: once opened, the device has nothing to ask of the instrument.
+    const auto expectCompilations = [&] (const Application& app, int expected, double pitch)
+    {
+        const auto count = [&]
+        {
+            const auto lines = juce::StringArray::fromLines (app.getLog());
+            return (int) std::count (lines.begin(), lines.end(), juce::String ("Csound compiled your file"));
+        };
+
+        waitFor ("a compilation", [&] { return count() >= expected; });
+        jack.waitForPitch (pitch);
+        EXPECT_EQ (count(), expected);
+    };
+
+    {
+        Application player (write ({}), "Tone");
+        expectCompilations (player, 1, 440);
+        EXPECT_EQ (player.quit(), 0);
+    }
+
+    Application app;
+    app.open (write ({ .caption = "First" }, "first.csd"), "First");
+    expectCompilations (app, 1, 440);
+
+    app.open (write ({ .caption = "Second", .pitch = "660" }, "second.csd"), "Second");
+    expectCompilations (app, 2, 660);
+
+    app.chooseOption ({ "Audio Settings..." });
+    Window ("Audio Settings").waitUntilActive().pressToClose ("Escape");
+    expectCompilations (app, 3, 660);
+    EXPECT_EQ (app.quit(), 0);
+}
+
+TEST_F (Program, SigtermAsksAboutUnsavedTextAndKeepsTheStateAsAQuitOfTheSystem)
+{
+    const JackServer jack;
+    const auto file = write ({});
+    Application app;
+    app.open (file, "Tone");
+    app.openSourceEditor().type ("; unsaved\n");
+
+    EXPECT_EQ (app.terminate ({ "Yes" }), 0);
+    EXPECT_TRUE (file.loadFileAsString().startsWith ("; unsaved"));
+    EXPECT_TRUE (appProperties->getUserSettings()->containsKey (SettingKeys::filterState));
+}
+
+/** Once its perform call never returns, the audio thread holds its locks for good, and whatever waits for it too. */
+TEST_F (Program, QuitsWithinSecondsWhenCsoundStopsResponding)
+{
+    const auto port = []
+    {
+        juce::DatagramSocket socket;
+        socket.bindToPort (0);
+        return juce::String (socket.getBoundPort());
+    }();
+
+    const Tone stalling {
+        .widgets = "oscserver channel(\"freq\", \"stall\"), socket(\"127.0.0.1\", " + port + ")",
+        .pitch = "chnget:k(\"freq\") > 0 ? chnget:k(\"freq\") : 440",
+        .instruments = "instr 2\nif chnget:k(\"stall\") > 0 then\nkCount = 0\nwhile kCount >= 0 do\nkCount += 1\nod\n"
+                       "endif\nendin\nschedule 2, 0, -1",
+    };
+
+    struct Road
+    {
+        const char* name;
+        juce::StringArray message;
+        bool ownDevice, bySignal;
+    };
+
+    const Road roads[] = {
+        { "a k-cycle that loops for good, and the close button", { "/stall", "f", "1" }, false, false },
+        { "a pitch too high for poscil, and the close button", { "/freq", "f", "3.4e38" }, false, false },
+        { "the same pitch, and SIGTERM", { "/freq", "f", "3.4e38" }, false, true },
+        { "the loop on Csound's own device, and the close button", { "/stall", "f", "1" }, true, false },
+    };
+
+    for (const auto& road : roads)
+    {
+        SCOPED_TRACE (road.name);
+        OrvantaUtils::setPreference (appProperties.get(), SettingKeys::useOrvantaIO, road.ownDevice ? 0 : 1);
+        const JackServer jack;
+        const auto devicePort = road.ownDevice ? "csound6:output1" : JackServer::programPort;
+
+        auto tone = stalling;
+        tone.options = road.ownDevice ? "-d -odac -+rtaudio=jack -r48000 -b512 -B2048" : tone.options;
+        const auto file = write (tone);
+
+        Application app;
+        app.open (file, "Tone");
+        jack.waitForPitch (440, devicePort);
+
+        auto command = juce::StringArray { "oscsend", "127.0.0.1", port };
+        command.addArray (road.message);
+        run (command);
+        app.waitForConsoleText ("Csound stopped responding");
+        Window ("Csound output console").takePicture ("stopped-responding");
+
+        const auto start = juce::Time::getMillisecondCounterHiRes();
+
+        if (road.bySignal)
+        {
+            EXPECT_EQ (app.terminate(), 0);
+        }
+        else
+        {
+            app.openSourceEditor().type ("; kept\n");
+            EXPECT_EQ (app.quit ({ "Yes" }), 0);
+            EXPECT_TRUE (file.loadFileAsString().startsWith ("; kept"));
+        }
+
+        EXPECT_LT (juce::Time::getMillisecondCounterHiRes() - start, 10000);
+        EXPECT_TRUE (app.getLog().contains ("Csound stopped responding"));
+    }
+
+    OrvantaUtils::setPreference (appProperties.get(), SettingKeys::useOrvantaIO, 1);
 }
 
 TEST_F (Program, CsoundCanDriveItsOwnDevice)

@@ -68,6 +68,42 @@ TEST_F (Reach, TheOptionsMenuOpensAtOnceWithTheExamplesFolderAtTheRoot)
     EXPECT_EQ (app.quit(), 0);
 }
 
+TEST_F (Reach, TheExamplesMenuShowsWhatItsFolderHoldsEachTimeItOpens)
+{
+    const auto examples = folder["examples"];
+    folder.write ("examples/Pads/warm.csd", Tone { .caption = "Warm" }.toText());
+    Application app;
+
+    app.chooseOption ({ "Preferences", "Set Examples Directory" });
+    Window ("Please select your Examples directory...")
+        .waitUntilActive()
+        .type (examples.getFullPathName())
+        .pressToClose ("Return");
+
+    // Examples, its first folder, that folder's first instrument.
+    const auto openFirstExample = [&] (const juce::String& caption, const juce::String& answer = {})
+    {
+        openOptions (app);
+        Application::chooseFromMenu ({ placeFromBottom ("Examples"), 0, 0 });
+
+        if (answer.isNotEmpty())
+            Application::answer (answer);
+
+        app.window.title = caption;
+        app.window.waitUntilOpen();
+    };
+
+    openFirstExample ("Warm");
+
+    folder.write ("examples/Pads/bright.csd", Tone { .caption = "Bright" }.toText());
+    openFirstExample ("Bright");
+
+    // The text of the file that has gone is kept, unless the user declines.
+    ASSERT_TRUE (folder["examples/Pads/bright.csd"].deleteFile());
+    openFirstExample ("Warm", "No");
+    EXPECT_EQ (app.quit(), 0);
+}
+
 TEST_F (Reach, TheOptionsMenuOpensWhileTheWindowDancesAndAStoredPlaceIsBroughtOnScreen)
 {
     {
@@ -119,30 +155,35 @@ TEST_F (Reach, APopUpPlantClosesWithItsButtonThoughNothingInItTakesTheKeyboard)
     EXPECT_EQ (app.quit(), 0);
 }
 
-TEST_F (Reach, ABreakpointStopsANamedInstrument)
+TEST_F (Reach, ABreakpointStopsANamedInstrumentWhateverCommentFollowsItsName)
 {
     set (SettingKeys::showEditorConsole, 1);
-
     const JackServer jack;
-    Application app;
-    const auto tone = write ({ .pitch = "0",
-                               .instruments = "instr Sweep\nkSweep = 7\naOut poscil 0dbfs / 2, 440\nouts aOut, aOut\n"
-                                              "endin\nschedule \"Sweep\", 0, -1" });
-    app.open (tone, "Tone");
-    jack.waitForPitch (440);
 
-    const auto editor = app.openSourceEditor();
-    const auto sweepBody = juce::String::repeatedString ("Down ", Tone::pitchLine + 5);
-    editor.press ("ctrl+Home " + sweepBody + "ctrl+b");
-    jack.waitForPitch (0);
+    for (const auto* comment : { "// the sweep", "/* the sweep */" })
+    {
+        SCOPED_TRACE (comment);
+        Application app;
+        const auto tone = write ({ .pitch = "0",
+                                   .instruments = "instr Sweep " + juce::String (comment)
+                                                  + "\nkSweep = 7\naOut poscil 0dbfs / 2, 440\nouts aOut, aOut\n"
+                                                    "endin\nschedule \"Sweep\", 0, -1" });
+        app.open (tone, "Tone");
+        jack.waitForPitch (440);
 
-    const auto corner = editor.getBounds().withZeroOrigin().getBottomRight();
-    EXPECT_THAT (editor.click (corner.translated (-100, -50)).copyText().toStdString(),
-                 testing::ContainsRegex ("kSweep.*7"));
+        const auto editor = app.openSourceEditor();
+        const auto sweepBody = juce::String::repeatedString ("Down ", Tone::pitchLine + 5);
+        editor.press ("ctrl+Home " + sweepBody + "ctrl+b");
+        jack.waitForPitch (0);
 
-    editor.click (editor.getBounds().getCentre()).press ("ctrl+Home " + sweepBody + "ctrl+shift+b");
-    jack.waitForPitch (440);
-    EXPECT_EQ (app.quit(), 0);
+        const auto corner = editor.getBounds().withZeroOrigin().getBottomRight();
+        EXPECT_THAT (editor.click (corner.translated (-100, -50)).copyText().toStdString(),
+                     testing::ContainsRegex ("kSweep.*7"));
+
+        editor.click (editor.getBounds().getCentre()).press ("ctrl+Home " + sweepBody + "ctrl+shift+b");
+        jack.waitForPitch (440);
+        EXPECT_EQ (app.quit(), 0);
+    }
 }
 
 } // namespace orvanta::test

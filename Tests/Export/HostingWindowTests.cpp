@@ -111,6 +111,51 @@ TEST_F (Hosting, CopiesAndInstancesEachKeepTheirOwnNotesParametersAndState)
     EXPECT_EQ (copy.getParameter (0), 1);
 }
 
+TEST_F (Hosting, AStateOrAParameterGivesTheInstrumentOnlyWhatItsWidgetsAllow)
+{
+    HostedPlugin plugin (exportAs ("Meter", meter));
+    plugin.start (48000, 512);
+
+    const auto restore = [&plugin] (const juce::String& level)
+    {
+        juce::XmlElement values ("ORVANTA_PLUGIN_SETTINGS");
+        values.setAttribute ("level", level);
+        values.setAttribute ("note", 0);
+        juce::MemoryBlock state;
+        juce::AudioProcessor::copyXmlToBinary (values, state);
+        plugin.setState (state);
+    };
+
+    // The slider's value is what the instrument plays, from 0 to 0.5.
+    const auto expectLevel = [&plugin] (float level)
+    {
+        for (int block = 0; block < 20; ++block)
+            listenTo (plugin);
+
+        EXPECT_EQ (listenTo (plugin), level);
+        EXPECT_EQ (plugin.getParameter (0), level / 0.5f);
+    };
+
+    const std::pair<const char*, float> states[] = { { "5", 0.5f },    { "-3", 0 },     { "3.4e38", 0.5f },
+                                                     { "-3.4e38", 0 }, { "inf", 0.1f }, { "nan", 0.1f } };
+
+    for (const auto& [level, heard] : states)
+    {
+        SCOPED_TRACE (level);
+        restore ("0.1");
+        restore (level);
+        expectLevel (heard);
+    }
+
+    for (const auto proportion : { std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                                   std::numeric_limits<float>::quiet_NaN() })
+    {
+        SCOPED_TRACE (proportion);
+        plugin.setParameter (0, proportion);
+        expectLevel (0.1f);
+    }
+}
+
 TEST_F (Hosting, TheEditorOpensIsClickedAndClosesWhileOtherThreadsWork)
 {
     HostedPlugin plugin (exportAs ("Meter", meter));

@@ -1,11 +1,21 @@
 #include "Rig.h"
 
+#include <limits>
 #include <thread>
 
 namespace orvanta::test
 {
 namespace
 {
+
+/** How long a call takes, in milliseconds. */
+template <typename Function>
+double timeMs (Function&& function)
+{
+    const auto start = juce::Time::getMillisecondCounterHiRes();
+    function();
+    return juce::Time::getMillisecondCounterHiRes() - start;
+}
 
 /** Plays blocks of one k-cycle as fast as it can, for as long as it exists, and counts them. Between two it lets
     others in, as a device's thread would.
@@ -22,8 +32,7 @@ public:
                 while (! shouldStop)
                 {
                     audio.clear();
-                    rig.play (audio, Rig::ksmps);
-                    ++numBlocks;
+                    noteBlock (timeMs ([&] { rig.play (audio, Rig::ksmps); }));
                     std::this_thread::yield();
                 }
             })
@@ -38,7 +47,19 @@ public:
 
     std::atomic<int> numBlocks { 0 };
 
+    /** The longest that one block took, and so the longest that it waited, since this was last set to 0. */
+    std::atomic<double> longestBlockMs { 0 };
+
 private:
+    void noteBlock (double milliseconds)
+    {
+        ++numBlocks;
+
+        for (auto longest = longestBlockMs.load(); milliseconds > longest;)
+            if (longestBlockMs.compare_exchange_weak (longest, milliseconds))
+                break;
+    }
+
     std::atomic<bool> shouldStop { false };
     std::thread thread;
 };
@@ -47,21 +68,37 @@ TEST (LargeTableThreads, TheAudioPlaysOnWhileASixteenMillionPointTableIsRead)
 {
     constexpr int length = 1 << 24;
     const Rig rig ({ .score = "f1 0 " + juce::String (length) + " -7 0 " + juce::String (length) + " 1\nf0 z" });
-    const BusyAudioThread audio (rig);
+    BusyAudioThread audio (rig);
+    ASSERT_TRUE (waitUntil ([&] { return audio.numBlocks > 10; }));
 
-    for (int round = 0; round < 2; ++round)
+    // A loaded machine stretches a block or a copy now and then, never shortens one: the shortest of several rounds
+    // tells what each really takes.
+    constexpr int numRounds = 5;
+    double shortestLongestBlockMs = std::numeric_limits<double>::max(), shortestCopyMs = shortestLongestBlockMs;
+
+    for (int round = 0; round < numRounds; ++round)
     {
-        const int blocksBefore = audio.numBlocks;
+        audio.longestBlockMs = 0;
         const auto table = rig->getTableFloats (1);
-        const int blocksDuring = audio.numBlocks - blocksBefore;
 
-        // Read at once, it would keep every block waiting.
-        EXPECT_GT (blocksDuring, 100);
+        // A block that waited for the read ends after it.
+        const int blocksAfterRead = audio.numBlocks;
+        ASSERT_TRUE (waitUntil ([&] { return audio.numBlocks > blocksAfterRead + 1; }));
+        shortestLongestBlockMs = std::min (shortestLongestBlockMs, audio.longestBlockMs.load());
+
         ASSERT_EQ (table.size(), length);
         EXPECT_EQ (table[0], 0);
         EXPECT_FLOAT_EQ (table[length / 4], 0.25f);
         EXPECT_FLOAT_EQ (table[length - 1], (float) (length - 1) / length);
+
+        // Under the same load, one copy of the whole table, which is as long as a block would wait if it were read at
+        // once.
+        std::vector<double> copy ((size_t) length, 1.0);
+        shortestCopyMs = std::min (shortestCopyMs, timeMs ([&] { std::ranges::copy (table, copy.begin()); }));
     }
+
+    // Read a piece at a time, no block waits for more than a small part of that.
+    EXPECT_LT (shortestLongestBlockMs, shortestCopyMs / 2);
 }
 
 TEST (LargeTableThreads, ATableThatChangesWhileItIsReadIsReadAgain)
@@ -79,6 +116,38 @@ TEST (LargeTableThreads, ATableThatChangesWhileItIsReadIsReadAgain)
         ASSERT_EQ (table.size(), length);
         const auto numPositive = std::ranges::count_if (table, [] (float value) { return value > 0; });
         EXPECT_TRUE (numPositive == 0 || numPositive == length) << numPositive << " in read " << read;
+    }
+}
+
+TEST (LargeTableThreads, ATableRemadeDuringEveryReadIsShownWholeOrNotAtAll)
+{
+    // At each k-cycle both tables are made anew at another length; table 2 takes its length from its values.
+    const Rig rig ({ .orchestra = R"(instr 1
+                                       if timeinstk() % 2 == 0 then
+                                         event "f", 1, 0, 65536, -7, 1, 65536, 1
+                                         event "f", 2, 0, 0, -2, 1, 1, 1
+                                       else
+                                         event "f", 1, 0, 98304, -7, 2, 98304, 2
+                                         event "f", 2, 0, 0, -2, 2, 2, 2, 2, 2
+                                       endif
+                                     endin)",
+                     .score = "f1 0 65536 -7 1 65536 1\nf2 0 0 -2 1 1 1\ni1 0 z" });
+    const BusyAudioThread audio (rig);
+    ASSERT_TRUE (waitUntil ([&] { return audio.numBlocks > 10; }));
+
+    for (int read = 0; read < 300; ++read)
+    {
+        const auto table = rig->getTableFloats (1);
+        const auto isFilledWith = [&] (float value)
+        { return std::ranges::all_of (table, [value] (float point) { return point == value; }); };
+
+        EXPECT_TRUE (table.isEmpty() || (table.size() == 65536 && isFilledWith (1))
+                     || (table.size() == 98304 && isFilledWith (2)))
+            << table.size() << " points, first " << table[0] << ", last " << table.getLast();
+
+        const auto statement = rig->getTableStatement (2).joinIntoString (" ");
+        EXPECT_TRUE (statement.isEmpty() || statement == "f 2 0 3 -2 1 1 1" || statement == "f 2 0 5 -2 2 2 2 2 2")
+            << statement;
     }
 }
 

@@ -99,12 +99,56 @@ TEST (RealTime, ProcessingAllocatesNothing)
     EXPECT_FALSE (midi.isEmpty());
 }
 
+TEST (RealTime, TheDebuggerAllocatesNothingWhereCsoundRuns)
+{
+    if (! countsNewAndDelete())
+        GTEST_SKIP() << "The sanitizer keeps operator new and delete to itself.";
+
+    const Rig rig ({ .orchestra = R"(instr 1
+                                       Sname = "lead"
+                                       kCount timeinstk
+                                       chnset kCount, "count"
+                                     endin
+                                     instr Pad, 7
+                                       aLevel = 0.5
+                                     endin)",
+                     .score = "i1 0 z\ni \"Pad\" 0 z" });
+
+    juce::AudioBuffer<float> audio (2, 256);
+    juce::MidiBuffer midi;
+    const auto playBlocks = [&]
+    {
+        for (int i = 0; i < 20; ++i)
+            rig->processBlock (audio, midi);
+    };
+
+    playBlocks();
+
+    // Csound's own debugger allocates, in C. Each of these sends its requests, is hit, resumes and is hit again, and
+    // then lets go.
+    for (const auto* instrument : { "1", "Pad, 7", "+Pad", "Lead" })
+    {
+        const auto lastText = rig->getDebugText();
+        rig->setCsoundInstrumentBreakpoint (instrument);
+        EXPECT_EQ (countNewAndDelete (playBlocks), 0) << instrument;
+        EXPECT_EQ (rig->getDebugText() != lastText, juce::String (instrument) != "Lead") << instrument;
+
+        rig->continueCsoundDebug();
+        EXPECT_EQ (countNewAndDelete (playBlocks), 0) << instrument;
+        rig->removeCsoundInstrumentBreakpoint (instrument);
+        EXPECT_EQ (countNewAndDelete (playBlocks), 0) << instrument;
+    }
+
+    EXPECT_THAT (rig->getDebugText().toStdString(), testing::HasSubstr ("VarName:aLevel\t value=0.5 varType[a]"));
+    EXPECT_THAT (rig->getCsoundOutput().toStdString(), testing::HasSubstr ("instr Lead not found"));
+}
+
 TEST (ProcessorThreads, AValueSetDuringAnExchangeSurvives)
 {
     juce::String gui = "form guirefresh(2)\n";
 
     for (int i = 0; i < 500; ++i)
-        gui << "rslider channel(\"c" << i << "\")\n";
+        gui << "rslider channel(\"c" << i << "\"), range(0, 20000, 0)\n";
 
     const Rig rig ({ .gui = gui });
     const AudioThread audio (rig);

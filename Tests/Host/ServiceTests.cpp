@@ -99,18 +99,25 @@ TEST (Recording, NothingIsKeptOrOfferedWhenNothingPlayed)
 {
     const Instrument shortNote { .orchestra = "instr 1\nouts a(0.5), a(0.5)\nendin", .score = "i1 0 0.01" };
 
-    for (const bool muted : { false, true })
+    // Below one step of a 16-bit sample, a sound is written as zeros.
+    const Instrument silence { .orchestra = "instr 1\nouts a(0), a(-0.00001)\nendin", .score = "i1 0 z" };
+
+    const std::tuple<const char*, Instrument, bool> cases[] = { { "ended", shortNote, false },
+                                                                { "muted", shortNote, true },
+                                                                { "silent", silence, false } };
+
+    for (const auto& [name, instrument, muted] : cases)
     {
-        const Rig rig (shortNote);
+        SCOPED_TRACE (name);
+        const Rig rig (instrument);
         rig->setMuted (muted);
         rig.render (4096);
-        ASSERT_TRUE (muted || ! rig->isPerforming());
 
         ASSERT_TRUE (rig->startRecording().wasOk());
         rig.render (4096);
         const auto result = rig->stopRecording();
 
-        EXPECT_THAT (result.getErrorMessage().toStdString(), HasSubstr ("Nothing was recorded")) << muted;
+        EXPECT_THAT (result.getErrorMessage().toStdString(), HasSubstr ("Nothing was recorded"));
         EXPECT_FALSE (rig->getRecordingFile().exists());
         EXPECT_TRUE (rig->moveRecordingTo (rig.folder["take.wav"]).failed());
     }

@@ -10,7 +10,9 @@ namespace orvanta
 namespace
 {
 
-const juce::StringArray nonFiniteTexts { "nan", "inf", "-inf" };
+/** The values that the roads carry, each also stored as a snapshot. The first snapshot is loaded at the start. */
+const juce::StringArray nonFiniteTexts { "nan", "inf", "-inf" }, hugeTexts { "3.4e38", "-3.4e38" };
+const juce::StringArray outsideTexts { "5000", "-300", hugeTexts[0], hugeTexts[1] };
 
 int findFreePort()
 {
@@ -19,30 +21,104 @@ int findFreePort()
     return socket.getBoundPort();
 }
 
-/** A sine at the slider's frequency, which Csound can reach by every road that a value takes. */
-struct NonFiniteValues : testing::Test, test::PanelRig
+/** A sine at the slider's frequency, which a value from outside the panel can reach by every road that it takes. */
+struct OutsideValues : testing::Test, test::PanelRig
 {
-    static constexpr double sampleRate = 44100;
+    static constexpr double sampleRate = 44100, start = 440;
 
-    NonFiniteValues()
+    OutsideValues()
     {
-        for (int i = 0; i < nonFiniteTexts.size(); ++i)
-            folder.write ("My Synth_" + juce::String (i + 1) + ".snaps",
-                          "<My_x0020_Synth freq=\"" + nonFiniteTexts[i] + "\"/>");
+        juce::StringArray texts { juce::String (start) };
+        texts.addArray (nonFiniteTexts);
+        texts.addArray (outsideTexts);
+
+        for (int i = 0; i < texts.size(); ++i)
+            folder.write ("My Synth_" + juce::String (i + 1) + ".snaps", "<My_x0020_Synth freq=\"" + texts[i] + "\"/>");
 
         open (R"(hslider channel("freq"), range(100, 1000, 440), identchannel("freqid")
                  combobox channel("preset"), populate("*.snaps")
                  oscserver channel("freq", "marker"), socket("127.0.0.1", )"
                   + juce::String (port) + ")",
-              "instr 1\na1 poscil 0.5, chnget:k(\"freq\")\nouts a1, a1\nendin", "i1 0 z");
+              // Not from a table, which a value that is not finite or huge would read outside of, or stall in.
+              R"(instr 1
+                   kFreq chnget "freq"
+                   a1 = 0.5 * sin(phasor:a(kFreq) * 6.2831853)
+                   outs a1, a1
+                   kHighest init -1e300
+                   kLowest init 1e300
+                   chnset max(kHighest, kFreq), "highest"
+                   chnset min(kLowest, kFreq), "lowest"
+                   kHighest chnget "highest"
+                   kLowest chnget "lowest"
+                 endin
+              )"
+              "instr 97\nchnset p4 / p5, \"freq\"\nendin",
+              "i1 0 -1");
     }
 
-    void sendOsc (const std::string& address, float value) const
+    using Road = std::function<void (const juce::String& text)>;
+
+    /** The roads into the widget's value and its channel. */
+    std::vector<std::pair<const char*, Road>> listRoads()
+    {
+        return {
+            { "widget",
+              [this] (const auto& text) { instrument->setParameterNotifyingHost (0, text.getFloatValue()); } },
+            { "host parameter", [this] (const auto& text) { instrument->setParameter (0, text.getFloatValue()); } },
+            { "plugin state",
+              [this] (const auto& text)
+              {
+                  juce::XmlElement state ("ORVANTA_PLUGIN_SETTINGS");
+                  state.setAttribute ("freq", text);
+                  juce::MemoryBlock data;
+                  juce::AudioProcessor::copyXmlToBinary (state, data);
+                  instrument->setStateInformation (data.getData(), (int) data.getSize());
+              } },
+            { "snapshot",
+              [this] (const auto& text)
+              {
+                  const auto items = instrument->getComboBoxItems (1);
+                  snapshot::load (*instrument, 1, items.indexOf ("My Synth_" + juce::String (findSnapshot (text))) + 1);
+              } },
+            { "identifier channel", [this] (const auto& text) { chnset ("freqid", "value(" + text + ")"); } },
+            { "OSC", [this] (const auto& text) { sendOsc ({ text.getFloatValue() }); } },
+        };
+    }
+
+    static int findSnapshot (const juce::String& text)
+    {
+        const auto nonFinite = nonFiniteTexts.indexOf (text);
+        return nonFinite >= 0 ? nonFinite + 2 : outsideTexts.indexOf (text) + 2 + nonFiniteTexts.size();
+    }
+
+    /** Sends the values for the slider in one bundle, and then a marker, and waits until the marker arrives. */
+    void sendOsc (const std::vector<float>& values)
+    {
+        OSC::Bundle bundle;
+
+        for (const auto value : values)
+        {
+            auto& message = bundle.messages.emplace_back();
+            message.setAddress ("/freq");
+            message.addFloat32 (value);
+        }
+
+        send (bundle.getData());
+        ASSERT_TRUE (sendMarker ((float) ++markers));
+    }
+
+    [[nodiscard]] bool sendMarker (float value)
     {
         OSC::Message message;
-        message.setAddress (address);
+        message.setAddress ("/marker");
         message.addFloat32 (value);
-        platform::UDPSocket().sendData (message.getData(), juce::IPAddress::local(), (juce::uint16) port);
+        send (message.getData());
+        return hears ("marker", value);
+    }
+
+    void send (const std::string& packet) const
+    {
+        platform::UDPSocket().sendData (packet, juce::IPAddress::local(), (juce::uint16) port);
     }
 
     /** Half a second of the left channel. */
@@ -79,55 +155,103 @@ struct NonFiniteValues : testing::Test, test::PanelRig
 
     double sliderValue() const { return interactive<SliderWidget> (0).slider.getValue(); }
 
+    /** Whether the instrument plays at that frequency, and the widget and the parameter show it. */
+    void expectFrequency (double frequency)
+    {
+        EXPECT_NEAR (findPitch(), frequency, 4);
+        EXPECT_EQ (instrument->getParameter (0), (float) frequency);
+        EXPECT_EQ (sliderValue(), frequency);
+    }
+
+    /** Back to the start, by the panel's own road, with a new note: an oscillator that went wrong may stay wrong. */
+    void reset()
+    {
+        instrument->setParameterNotifyingHost (0, start);
+        instrument->messageQueue.addTableStatement ("i -1 0 0", 0);
+        instrument->messageQueue.addTableStatement ("i 1 0 -1", 0);
+        settle();
+    }
+
     const int port = findFreePort();
     int markers = 0;
 };
 
+using NonFiniteValues = OutsideValues;
+using OutOfRangeValues = OutsideValues;
+
 TEST_F (NonFiniteValues, NeverReachTheInstrumentWhateverTheirRoad)
 {
-    using Road = std::function<void (const juce::String& text)>;
-    const std::pair<const char*, Road> roads[] = {
-        { "widget", [&] (const auto& text) { instrument->setParameterNotifyingHost (0, text.getFloatValue()); } },
-        { "host parameter", [&] (const auto& text) { instrument->setParameter (0, text.getFloatValue()); } },
-        { "plugin state",
-          [&] (const auto& text)
-          {
-              juce::XmlElement state ("ORVANTA_PLUGIN_SETTINGS");
-              state.setAttribute ("freq", text);
-              juce::MemoryBlock data;
-              juce::AudioProcessor::copyXmlToBinary (state, data);
-              instrument->setStateInformation (data.getData(), (int) data.getSize());
-          } },
-        { "snapshot", [&] (const auto& text) { snapshot::load (*instrument, 1, nonFiniteTexts.indexOf (text) + 1); } },
-        { "identifier channel", [&] (const auto& text) { chnset ("freqid", "value(" + text + ")"); } },
-        { "OSC",
-          [&] (const auto& text)
-          {
-              sendOsc ("/freq", text.getFloatValue());
-              sendOsc ("/marker", (float) ++markers);
-              ASSERT_TRUE (hears ("marker", markers));
-          } },
-    };
+    // Each road meets its own guard. Over OSC a value that is not finite must not undo one that came before it; a
+    // message from the panel goes into the channel as it is.
+    auto roads = listRoads();
+    constexpr float fromOsc = 500;
+    roads.back().second = [this] (const auto& text) { sendOsc ({ fromOsc, text.getFloatValue() }); };
+    roads.emplace_back ("message from the panel", [this] (const auto& text)
+                        { instrument->messageQueue.addOutgoingChannelMessageToQueue ("freq", text.getDoubleValue()); });
 
-    ASSERT_NEAR (findPitch(), 440, 4);
+    ASSERT_NEAR (findPitch(), start, 4) << "the first snapshot holds the start";
 
     for (const auto& [road, send] : roads)
     {
         for (const auto& text : nonFiniteTexts)
         {
             SCOPED_TRACE (juce::String (road) + " " + text);
+            const bool isFromOsc = juce::String (road) == "OSC";
+            reset();
             send (text);
-            settle();
 
-            EXPECT_NEAR (findPitch(), 440, 4);
-            EXPECT_EQ (instrument->getParameter (0), 440.0f);
-            EXPECT_EQ (sliderValue(), 440.0);
+            // A host reads the parameter back at once.
+            if (! isFromOsc)
+            {
+                EXPECT_EQ (instrument->getParameter (0), (float) start);
+            }
+
+            settle();
+            expectFrequency (isFromOsc ? fromOsc : start);
         }
     }
 
+    // The instrument may stop its own sound, but its widget and what a host sees of it keep their value.
+    for (const auto& [text, quotient] :
+         { std::pair ("nan", "0 0"), std::pair ("inf", "1 0"), std::pair ("-inf", "-1 0") })
+    {
+        SCOPED_TRACE (juce::String ("the instrument itself ") + text);
+        instrument->messageQueue.addTableStatement (juce::String ("i 97 0 0.001 ") + quotient, 0);
+        settle();
+        EXPECT_TRUE (std::isnan (findPitch())) << "the instrument wrote no " << text;
+        EXPECT_EQ (instrument->getParameter (0), (float) start);
+        EXPECT_EQ (sliderValue(), start);
+    }
+
     constexpr auto largest = std::numeric_limits<float>::max();
-    sendOsc ("/marker", largest);
-    EXPECT_TRUE (hears ("marker", largest)) << "a finite value passes, however large";
+    EXPECT_TRUE (sendMarker (largest)) << "a finite value for a channel that no widget shows passes, however large";
+}
+
+TEST_F (OutOfRangeValues, ReachTheInstrumentAtTheEndsOfTheWidgetsRangeWhateverTheirRoad)
+{
+    constexpr float lowest = 100, highest = 1000;
+
+    for (const auto& [road, send] : listRoads())
+    {
+        for (const auto& text : outsideTexts)
+        {
+            SCOPED_TRACE (juce::String (road) + " " + text);
+            const auto end = text.getDoubleValue() > 0 ? highest : lowest;
+            reset();
+            send (text);
+
+            // Not even for a moment, and not only while the panel is there to set it right.
+            if (juce::String (road) != "OSC")
+            {
+                EXPECT_EQ (instrument->getParameter (0), end);
+            }
+
+            settle();
+            expectFrequency (end);
+            EXPECT_LE (instrument->getChannel ("highest"), highest);
+            EXPECT_GE (instrument->getChannel ("lowest"), lowest);
+        }
+    }
 }
 
 } // namespace

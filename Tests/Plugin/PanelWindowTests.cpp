@@ -178,7 +178,7 @@ TEST_F (PanelWindow, FileButtonsSendPathsAndSaveSnapshots)
 
 TEST_F (PanelWindow, TheRecordButtonShowsWhetherARecordingRuns)
 {
-    show ("recordbutton");
+    show ("recordbutton", "instr 1\nouts poscil(0.2, 440), a(0)\nendin", "i1 0 z");
     panel->setAlwaysOnTop (true);
     test::AlertResponder alerts;
 

@@ -150,6 +150,70 @@ TEST_F (Exported, ADamagedSnapshotOrStateChangesNothingAndTheConsoleSaysWhy)
     EXPECT_TRUE (console().contains ("state was not restored"));
 }
 
+TEST_F (Exported, AStateOrAParameterGivesTheInstrumentOnlyWhatItsWidgetsAllow)
+{
+    // Each kind of widget that a host sees as a parameter.
+    load (R"(hslider channel("freq"), range(20, 2000, 440)
+             combobox channel("wave"), items("Sine", "Saw", "Square"), value(2)
+             checkbox channel("on"), value(1)
+             xypad channel("x", "y"), rangex(0, 10, 5), rangey(100, 200, 150)
+             button channel("push"), value(1))");
+    const juce::StringArray channels { "freq", "wave", "on", "x", "y", "push" };
+    const std::vector<double> start { 440, 2, 1, 5, 150, 1 };
+
+    const auto restore = [this, &channels] (const juce::StringArray& texts)
+    {
+        juce::XmlElement values ("ORVANTA_PLUGIN_SETTINGS");
+
+        for (int i = 0; i < channels.size(); ++i)
+            values.setAttribute (channels[i], texts[i]);
+
+        juce::MemoryBlock state;
+        juce::AudioProcessor::copyXmlToBinary (values, state);
+        plugin->setStateInformation (state.getData(), (int) state.getSize());
+    };
+
+    const auto expectValues = [&] (const std::vector<double>& expected)
+    {
+        for (int block = 0; block < 20; ++block)
+            playBlock();
+
+        for (int i = 0; i < channels.size(); ++i)
+        {
+            EXPECT_TRUE (hears (channels[i].toRawUTF8(), expected[(size_t) i])) << channels[i];
+            EXPECT_EQ (plugin->getInstrument().getParameter (i), (float) expected[(size_t) i]) << channels[i];
+        }
+
+        EXPECT_NEAR (parameter (0).getValue(), (expected[0] - 20) / 1980, 1.0e-6);
+    };
+
+    // A range narrowed in the file since the state was saved, or a state from elsewhere.
+    const std::pair<juce::StringArray, std::vector<double>> states[] = {
+        { { "5000", "7", "5", "11", "250", "2" }, { 2000, 3, 1, 10, 200, 1 } },
+        { { "-300", "-2", "-1", "-1", "99", "-1" }, { 20, 0, 0, 0, 100, 0 } },
+        { { "3.4e38", "3.4e38", "3.4e38", "3.4e38", "3.4e38", "3.4e38" }, { 2000, 3, 1, 10, 200, 1 } },
+        { { "-3.4e38", "-3.4e38", "-3.4e38", "-3.4e38", "-3.4e38", "-3.4e38" }, { 20, 0, 0, 0, 100, 0 } },
+        { { "inf", "-inf", "nan", "inf", "-inf", "nan" }, start },
+    };
+
+    for (const auto& [texts, expected] : states)
+    {
+        SCOPED_TRACE (texts.joinIntoString (" "));
+        restore ({ "440", "2", "1", "5", "150", "1" });
+        restore (texts);
+        expectValues (expected);
+    }
+
+    // A host that sets a parameter to what is not a number leaves the sound and the parameter as they were.
+    for (const auto proportion : { std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                                   std::numeric_limits<float>::quiet_NaN() })
+    {
+        SCOPED_TRACE (proportion);
+        parameter (0).setValue (proportion);
+        expectValues (start);
+    }
+}
+
 TEST_F (ExportedThreads, TheHostMaySetParametersAndStateWhileAudioAndPanelRun)
 {
     folder.write ("a.snaps", R"(<Pad gain="2"/>)");

@@ -140,6 +140,7 @@ TEST_F (Studio, TheMenuOffersRecentFilesAndTheInnermostExampleFolders)
         folder.write (name, edited);
 
     OrvantaUtils::setPreference (appProperties.get(), SettingKeys::examplesDir, folder["Examples"].getFullPathName());
+    window.examples.search();
     ASSERT_TRUE (waitUntil ([&] { return ! findOption ({ "Examples" }).subMenu.empty(); }));
     EXPECT_EQ (getTexts (findOption ({ "Examples" }).subMenu), juce::StringArray ("A-B", "C"));
     EXPECT_EQ (getTexts (findOption ({ "Examples", "A-B" }).subMenu), juce::StringArray ("One", "two"));

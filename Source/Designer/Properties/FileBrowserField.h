@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Designer/Properties/TextField.h"
-#include "Language/FileDialog.h"
+#include "Dialogs/FileDialog.h"
 
 namespace orvanta
 {

@@ -29,10 +29,16 @@ public:
     /** Sends each channel whose value has changed. */
     void sendChanges (CsoundEngine& engine);
 
-    /** Writes the values that have arrived into their channels. */
-    void deliverReceived (CsoundEngine& engine)
+    /** Writes the values that have arrived into their channels, each as the function gives it, if it gives one. */
+    template <typename Limit>
+    void deliverReceived (CsoundEngine& engine, Limit&& limit)
     {
-        inbox.deliver ([&] (const juce::String& channel, double value) { engine.setChannel (channel, value); });
+        inbox.deliver (
+            [&] (const juce::String& channel, double value)
+            {
+                if (const auto limited = limit (channel, value))
+                    engine.setChannel (channel, *limited);
+            });
     }
 
 private:

@@ -1,6 +1,6 @@
 #include "Standalone/Export/PluginExporter.h"
 
-#include "Language/FileDialog.h"
+#include "Dialogs/FileDialog.h"
 #include "Language/OrvantaUtils.h"
 #include "Platform/Files.h"
 #include "Platform/Process.h"

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace orvanta::test
 {
 namespace
@@ -153,15 +155,20 @@ void Application::chooseFromMenu (const std::vector<int>& places)
 int Application::quit (const juce::StringArray& answers)
 {
     window.close();
+    return waitForExit (answers);
+}
 
+int Application::terminate (const juce::StringArray& answers)
+{
+    ::kill (getPid(), SIGTERM);
+    return waitForExit (answers);
+}
+
+int Application::waitForExit (const juce::StringArray& answers)
+{
     for (const auto& button : answers)
         answer (button);
 
-    return waitForExit();
-}
-
-int Application::waitForExit()
-{
     const auto status = process->waitForExit (patienceMs);
 
     if (! status)

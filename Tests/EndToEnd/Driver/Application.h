@@ -68,8 +68,13 @@ public:
     /** Closes the main window, gives the answers to any questions, and returns the exit status. */
     int quit (const juce::StringArray& answers = {});
 
-    /** Waits until the program has ended, as after a click on its close button, and returns the exit status. */
-    int waitForExit();
+    /** The same, but asks with SIGTERM, as the system does. */
+    int terminate (const juce::StringArray& answers = {});
+
+    /** Gives the answers, waits until the program has ended, as after a click on its close button, and returns the
+        exit status.
+    */
+    int waitForExit (const juce::StringArray& answers = {});
 
     /** What the program has written to its standard output and error. */
     juce::String getLog() const { return folder["log"].loadFileAsString(); }

@@ -1,4 +1,4 @@
-#include "Language/FileDialog.h"
+#include "Dialogs/FileDialog.h"
 
 namespace orvanta
 {
@@ -74,55 +74,120 @@ private:
     juce::Component* component;
 };
 
+juce::TextButton* findButton (juce::Component& content, const juce::String& text)
+{
+    for (auto* child : content.getChildren())
+        if (auto* button = dynamic_cast<juce::TextButton*> (child);
+            button != nullptr && button->getButtonText() == text)
+            return button;
+
+    return nullptr;
+}
+
 class DialogWindow : public juce::FileChooserDialogBox
 {
 public:
-    using FileChooserDialogBox::FileChooserDialogBox;
+    DialogWindow (const juce::String& title, Browser& browser, bool warnsBeforeReplacing)
+        : FileChooserDialogBox (title, {}, browser, warnsBeforeReplacing,
+                                browser.findColour (juce::AlertWindow::backgroundColourId), nullptr)
+    {
+        note.setColour (juce::Label::textColourId, findColour (juce::AlertWindow::textColourId));
+        note.setJustificationType (juce::Justification::centredLeft);
+        getContentComponent()->addAndMakeVisible (note);
+    }
 
     std::unique_ptr<juce::ComponentTraverser> createKeyboardFocusTraverser() override
     {
         return std::make_unique<FirstFocus> (firstToFocus);
     }
 
+    /** Beside the buttons, in the room that they leave. */
+    void resized() override
+    {
+        FileChooserDialogBox::resized();
+
+        auto* content = getContentComponent();
+        const auto* cancel = findButton (*content, TRANS ("Cancel"));
+
+        if (cancel == nullptr)
+            return;
+
+        int left = cancel->getHeight();
+
+        for (auto* child : content->getChildren())
+            if (child != &note && child->isVisible() && child->getX() < cancel->getX()
+                && child->getY() == cancel->getY())
+                left = std::max (left, child->getRight() + cancel->getHeight() / 2);
+
+        note.setBounds (left, cancel->getY(), cancel->getX() - left - cancel->getHeight() / 2, cancel->getHeight());
+    }
+
     juce::Component* firstToFocus = nullptr;
+
+    /** What became of a typed name that leads nowhere. */
+    juce::Label note;
 };
 
 } // namespace
 
-/** JUCE's own dialog, which leaves the keyboard nowhere and takes a path with Return only as far as its folder. */
-class FileDialog::Box
+/** JUCE's own dialog, which leaves the keyboard nowhere, keeps Escape in its name field, and takes a path with Return
+    only as far as its folder.
+*/
+class FileDialog::Box : private juce::KeyListener, private juce::ComponentListener
 {
 public:
-    Box (Kind kind, const juce::String& title, const juce::File& start, const juce::String& pattern)
-        : filter (kind != Kind::openFolder ? pattern : juce::String(), kind == Kind::openFolder ? "*" : "", {}),
+    Box (Kind dialogKind, const juce::String& title, const juce::File& start, const juce::String& pattern,
+         const juce::String& defaultExtension)
+        : kind (dialogKind),
+          extension (defaultExtension),
+          filter (kind != Kind::openFolder ? pattern : juce::String(), kind == Kind::openFolder ? "*" : "", {}),
           browser (getFlags (kind), start, &filter, nullptr),
-          window (title, {}, browser, kind == Kind::saveFile,
-                  browser.findColour (juce::AlertWindow::backgroundColourId), nullptr),
+          window (title, browser, kind == Kind::saveFile),
           previous (findWindowWithKeyboard())
     {
         window.setWantsKeyboardFocus (false);
         window.centreWithDefaultSize (nullptr);
 
         // The name field, or the list where there is none to type into.
-        window.firstToFocus = findNameField();
+        window.firstToFocus = field = findNameField();
 
         if (window.firstToFocus == nullptr)
             window.firstToFocus = dynamic_cast<juce::Component*> (browser.getDisplayComponent());
 
-        if (auto* field = findNameField())
-            field->onReturnKey = [this, field, takeName = field->onReturnKey]
+        if (field != nullptr)
+        {
+            field->onReturnKey = [this] { takeTypedName(); };
+            field->onTextChange = [this, tellBrowser = field->onTextChange]
             {
-                // JUCE takes a bare name from the folder that is shown.
-                const auto named = browser.getRoot().getChildFile (field->getText());
-
-                if (field->getText().containsChar (juce::File::getSeparatorChar()) && ! named.isDirectory())
-                {
-                    browser.setRoot (named.getParentDirectory());
-                    browser.setFileName (named.getFileName());
-                }
-
-                takeName();
+                window.note.setText ({}, juce::dontSendNotification);
+                tellBrowser();
             };
+        }
+
+        if (auto* ok = findButton (*window.getContentComponent(), browser.getActionVerb()))
+            ok->onClick = [this, takeFile = ok->onClick]
+            {
+                // Before the dialog asks about replacing it.
+                if (field != nullptr && kind == Kind::saveFile && extension.isNotEmpty()
+                    && field->getText().isNotEmpty()
+                    && browser.getRoot().getChildFile (field->getText()).getFileExtension().isEmpty())
+                    field->setText (field->getText() + extension, false);
+
+                takeFile();
+            };
+
+        // Escape cancels wherever the keyboard is, also in a field that appears later, as the path box's.
+        listenToKeys (window);
+    }
+
+    ~Box() override
+    {
+        for (auto& component : listened)
+            if (component != nullptr)
+            {
+                component->removeKeyListener (this);
+                component->removeComponentListener (this);
+            }
     }
 
     void open (juce::ModalComponentManager::Callback* onClosed) { window.enterModalState (true, onClosed, false); }
@@ -143,6 +208,8 @@ public:
         return chosen;
     }
 
+    const Kind kind;
+    const juce::String extension;
     juce::WildcardFileFilter filter;
     Browser browser;
     DialogWindow window;
@@ -158,6 +225,84 @@ private:
         return nullptr;
     }
 
+    void takeTypedName()
+    {
+        const auto text = field->getText();
+
+        if (text.isEmpty())
+        {
+            if (kind == Kind::openFolder)
+                choose();
+
+            return;
+        }
+
+        // A bare name is taken from the folder that is shown.
+        auto named = browser.getRoot().getChildFile (text);
+
+        if (named.isDirectory())
+        {
+            browser.setRoot (named);
+            field->setText ({}, false);
+
+            if (kind == Kind::openFolder)
+                choose();
+
+            return;
+        }
+
+        const auto folder = named.getParentDirectory();
+
+        if (kind == Kind::openFolder || ! folder.isDirectory())
+            return tell ("There is no folder " + (kind == Kind::openFolder ? named : folder).getFullPathName());
+
+        if (kind == Kind::saveFile && extension.isNotEmpty() && named.getFileExtension().isEmpty())
+            named = named.withFileExtension (extension);
+
+        if (kind != Kind::saveFile && kind != Kind::nameFile && ! named.existsAsFile())
+            return tell ("There is no file " + named.getFullPathName());
+
+        browser.setRoot (folder);
+        browser.setFileName (named.getFileName());
+        choose();
+    }
+
+    /** As the button does, so that the dialog still asks before a file is replaced. */
+    void choose()
+    {
+        if (auto* ok = findButton (*window.getContentComponent(), browser.getActionVerb());
+            ok != nullptr && ok->onClick)
+            ok->onClick();
+    }
+
+    void tell (const juce::String& text) { window.note.setText (text, juce::dontSendNotification); }
+
+    void listenToKeys (juce::Component& component)
+    {
+        if (! listened.contains (&component))
+        {
+            component.addKeyListener (this);
+            component.addComponentListener (this);
+            listened.add (&component);
+        }
+
+        for (auto* child : component.getChildren())
+            listenToKeys (*child);
+    }
+
+    void componentChildrenChanged (juce::Component& component) override { listenToKeys (component); }
+
+    bool keyPressed (const juce::KeyPress& key, juce::Component*) override
+    {
+        if (! key.isKeyCode (juce::KeyPress::escapeKey))
+            return false;
+
+        window.exitModalState (0);
+        return true;
+    }
+
+    juce::TextEditor* field = nullptr;
+    juce::Array<juce::Component::SafePointer<juce::Component>> listened;
     juce::Component::SafePointer<juce::TopLevelWindow> previous;
 };
 
@@ -165,7 +310,7 @@ FileDialog::FileDialog() = default;
 FileDialog::~FileDialog() = default;
 
 void FileDialog::show (Kind kind, const juce::String& title, const juce::File& start, const juce::String& pattern,
-                       std::function<void (const juce::File&)> onChosen)
+                       std::function<void (const juce::File&)> onChosen, const juce::String& extension)
 {
     box.reset();
     chooser.reset();
@@ -181,7 +326,7 @@ void FileDialog::show (Kind kind, const juce::String& title, const juce::File& s
                                      });
     }
 
-    box = std::make_unique<Box> (kind, title, start, pattern);
+    box = std::make_unique<Box> (kind, title, start, pattern, extension);
 
     // Called when the user has answered, or when the dialog has gone with its owner.
     box->open (juce::ModalCallbackFunction::create (
@@ -203,7 +348,7 @@ juce::Array<juce::File> FileDialog::ask (Kind kind, const juce::String& title, c
     if (isNativeDialogWanted())
         return askNatively (kind, title, start, pattern);
 
-    Box box (kind, title, start, pattern);
+    Box box (kind, title, start, pattern, {});
     box.open (nullptr);
     return box.close (box.window.runModalLoop());
 }

@@ -9,8 +9,10 @@ namespace orvanta
     only.
 
     It is used from the keyboard as it opens: typing goes into the name field, and Return there takes the file that it
-    names, or enters the folder that it names. The dialog has gone, and the window that had the keyboard before has it
-    again, when the answer is given, so that a question that follows stands alone.
+    names, or enters the folder that it names and empties the field; a folder dialog takes the folder, or the one shown
+    if the field is empty. A name that leads nowhere is said so in the dialog. Escape cancels, wherever the keyboard
+    is. The dialog has gone, and the window that had the keyboard before has it again, when the answer is given, so
+    that a question that follows stands alone.
 */
 class FileDialog
 {
@@ -27,9 +29,11 @@ public:
     FileDialog();
     ~FileDialog();
 
-    /** Runs no modal loop, and replaces a dialog that is still open. The callback is not called if the user cancels. */
+    /** Runs no modal loop, and replaces a dialog that is still open. The callback is not called if the user cancels.
+        With Kind::saveFile, a name typed without an extension gets this one before the dialog asks about replacing it.
+    */
     void show (Kind kind, const juce::String& title, const juce::File& start, const juce::String& pattern,
-               std::function<void (const juce::File&)> onChosen);
+               std::function<void (const juce::File&)> onChosen, const juce::String& extension = {});
 
     /** Runs a modal loop, and returns what was chosen: nothing if the user cancelled. */
     static juce::Array<juce::File> ask (Kind kind, const juce::String& title, const juce::File& start,

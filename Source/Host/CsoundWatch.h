@@ -1,0 +1,33 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+namespace orvanta
+{
+
+/** Notes how long Csound has been in the call of its performance that runs now. Some values make opcodes loop for
+    good inside one call, which nothing can interrupt; then whatever waits for the thread that runs it waits too.
+
+    Kept in a shared pointer, it may be asked after its performance has gone. Any thread.
+*/
+class CsoundWatch
+{
+public:
+    /** A call that takes longer has stopped responding. */
+    static constexpr double patienceSeconds = 2;
+
+    /** Around each call. They neither allocate nor wait. */
+    void enter() { since = std::max (juce::Time::getMillisecondCounterHiRes(), 1.0); }
+    void leave() { since = 0; }
+
+    bool hasStoppedResponding() const
+    {
+        const double start = since;
+        return start > 0 && juce::Time::getMillisecondCounterHiRes() - start > patienceSeconds * 1000;
+    }
+
+private:
+    std::atomic<double> since { 0 };
+};
+
+} // namespace orvanta

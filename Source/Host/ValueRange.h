@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Language/OrvantaGUIClass.h"
+
+#include <optional>
+
+namespace orvanta
+{
+
+/** The values that an interactive widget can take. Any thread.
+
+    Whatever gives a widget its value from outside the panel (a host's parameter, a stored state, a snapshot, an
+    identifier channel, OSC) passes it through limit(), so the instrument gets only what its widgets allow.
+*/
+struct ValueRange
+{
+    static constexpr double largest = std::numeric_limits<float>::max();
+
+    double lowest = -largest, highest = largest;
+
+    /** A combo box's items (or none chosen), a button's or a check box's 0 and 1, or else the descriptor's range. */
+    static ValueRange of (const OrvantaGUIClass& descriptor, int numItems);
+
+    /** The value held to the range. Nothing for a number that is not finite: no widget can show it, and Csound's
+        opcodes cannot play on from it.
+    */
+    std::optional<float> limit (double value) const;
+};
+
+} // namespace orvanta
