@@ -270,4 +270,9 @@ void CodeWindow::showOrvantaHelp()
             &getLookAndFeel());
 }
 
+void CodeWindow::broughtToFront()
+{
+    platform::countWindowsInSight (*this);
+}
+
 } // namespace orvanta

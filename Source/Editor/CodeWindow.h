@@ -65,6 +65,7 @@ public:
     //==============================================================================
     void closeButtonPressed() override;
     void maximiseButtonPressed() override;
+    void broughtToFront() override;
 
     juce::StringArray getMenuBarNames() override;
     juce::PopupMenu getMenuForIndex (int index, const juce::String& name) override;

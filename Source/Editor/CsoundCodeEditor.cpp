@@ -100,8 +100,7 @@ void CsoundCodeEditor::showTab (int tab)
     gutter.follow (getCurrentEditor());
     announceShownFile();
 
-    // Only within its own window: an instrument opened from the main window leaves the keyboard there.
-    if (isShowing() && getPeer() != nullptr && getPeer()->isFocused())
+    if (isShowing())
         getCurrentEditor().grabKeyboardFocus();
 }
 

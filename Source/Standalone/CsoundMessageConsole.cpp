@@ -1,6 +1,7 @@
 #include "Standalone/CsoundMessageConsole.h"
 
 #include "Platform/Fonts.h"
+#include "Platform/WindowStacking.h"
 
 namespace orvanta
 {
@@ -26,6 +27,11 @@ CsoundMessageConsole::CsoundMessageConsole (juce::Rectangle<int> mainWindowArea,
         area = area.constrainedWithin (display->userArea);
 
     setBounds (area);
+}
+
+void CsoundMessageConsole::broughtToFront()
+{
+    platform::countWindowsInSight (*this);
 }
 
 } // namespace orvanta

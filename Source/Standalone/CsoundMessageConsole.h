@@ -13,6 +13,7 @@ public:
     CsoundMessageConsole (juce::Rectangle<int> mainWindowArea, juce::LookAndFeel& look);
 
     void closeButtonPressed() override { setVisible (false); }
+    void broughtToFront() override;
 
     ConsoleText text;
 

@@ -1,7 +1,6 @@
 #include "Standalone/OrvantaStandalone.h"
 
 #include "Platform/Process.h"
-#include "Platform/WindowStacking.h"
 #include "Settings/Settings.h"
 
 namespace orvanta
@@ -14,7 +13,6 @@ void OrvantaStandalone::initialise (const juce::String& commandLine)
 
     setUpSettings();
     sidewaysWheel = std::make_unique<platform::SidewaysWheel>();
-    platform::followWindowManager();
 
     const auto mode = platform::getExecutableName() == productName ? Mode::studio : Mode::player;
     mainWindow = std::make_unique<StandaloneFilterWindow> (productName, juce::Colours::black, commandLine, mode);

@@ -53,6 +53,7 @@ public:
     AudioDevices devices;
 
     void resized() override;
+    void broughtToFront() override;
     bool keyPressed (const juce::KeyPress& key) override;
 
     //==============================================================================
@@ -117,7 +118,6 @@ private:
     static bool isOn (const char* settingKey);
 
     void restorePosition();
-    juce::Point<int> getSmallestSize();
     void startPlayer (const juce::String& commandLine);
     /** Whether the keys go to this window, and not to another one, such as the source editor. */
     bool hasKeyboard() const;
