@@ -139,6 +139,25 @@ void StandaloneFilterWindow::resized()
 {
     DocumentWindow::resized();
     optionsButton.setBounds (8, 6, 60, getTitleBarHeight() - 8);
+
+    // However small the form, the title bar keeps Options, the caption and the buttons apart and within reach.
+    if (const auto least = getSmallestSize(); getWidth() < least.x || getHeight() < least.y)
+        setSize (std::max (getWidth(), least.x), std::max (getHeight(), least.y));
+}
+
+juce::Point<int> StandaloneFilterWindow::getSmallestSize()
+{
+    constexpr int captionRoom = 80, gap = 8;
+    auto buttonsSpan = 0;
+
+    for (const auto* button : { getMinimiseButton(), getMaximiseButton(), getCloseButton() })
+        if (button != nullptr)
+            buttonsSpan = std::max (buttonsSpan, getWidth() - button->getX());
+
+    // The caption stands in the middle, so each side takes the room of the wider end.
+    const auto side = std::max (optionsButton.getRight(), buttonsSpan) + gap;
+    const auto border = getContentComponentBorder();
+    return { 2 * side + captionRoom, border.getTopAndBottom() + 1 };
 }
 
 bool StandaloneFilterWindow::keyPressed (const juce::KeyPress& key)
@@ -211,7 +230,15 @@ void StandaloneFilterWindow::dance()
 
     const auto step = 10 * (float) std::sin (2 * danceCounter * 3.14 * 5 / 100);
     ++danceCounter;
-    setTopLeftPosition ((int) ((float) getScreenX() + step), (int) ((float) getScreenY() + step));
+    const juce::Point next ((int) ((float) getScreenX() + step), (int) ((float) getScreenY() + step));
+
+    // The steps do not add up to nothing, so the window walks: its title bar, with Options, stays on the screen.
+    const auto titleBar = getScreenBounds().withPosition (next).withHeight (getTitleBarHeight());
+
+    if (const auto* screen = juce::Desktop::getInstance().getDisplays().getDisplayForRect (titleBar))
+        return setTopLeftPosition (bringOnto (titleBar, screen->userArea).getPosition());
+
+    setTopLeftPosition (next);
 }
 
 /** Laying text out is costly, so a hidden console is left to catch up when it is shown. */

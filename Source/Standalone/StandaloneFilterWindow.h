@@ -118,6 +118,7 @@ private:
     static bool isOn (const char* settingKey);
 
     void restorePosition();
+    juce::Point<int> getSmallestSize();
     void startPlayer (const juce::String& commandLine);
     /** Whether the keys go to this window, and not to another one, such as the source editor. */
     bool hasKeyboard() const;

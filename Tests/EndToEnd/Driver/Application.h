@@ -71,14 +71,17 @@ public:
     /** The same, but asks with SIGTERM, as the system does. */
     int terminate (const juce::StringArray& answers = {});
 
+    /** Gives the answers, waits until the program has ended, as after a click on its close button, and returns the
+        exit status.
+    */
+    int waitForExit (const juce::StringArray& answers = {});
+
     /** What the program has written to its standard output and error. */
     juce::String getLog() const { return folder["log"].loadFileAsString(); }
 
     int getPid() const { return process->getPid(); }
 
 private:
-    int waitForExit (const juce::StringArray& answers);
-
     const bool isPlayer;
     TempFolder folder;
     juce::File instrumentFile;
