@@ -100,7 +100,8 @@ void CsoundCodeEditor::showTab (int tab)
     gutter.follow (getCurrentEditor());
     announceShownFile();
 
-    if (isShowing())
+    // Only within its own window: an instrument opened from the main window leaves the keyboard there.
+    if (isShowing() && getPeer() != nullptr && getPeer()->isFocused())
         getCurrentEditor().grabKeyboardFocus();
 }
 
