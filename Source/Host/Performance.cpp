@@ -12,15 +12,12 @@ constexpr int initialExchangeCount = 10;
 
 constexpr int idleMilliseconds = 5;
 
-/** How often one who waits for Csound asks whether it still responds. */
-constexpr int waitSliceMilliseconds = 50;
-
-using EngineHold = platform::TimedLock::ScopedLockType;
-
 } // namespace
 
-Performance::Performance (WidgetStore& store, OrvantaMessageQueue& messageQueue, ConsoleLog& consoleToUse)
+Performance::Performance (const juce::CriticalSection& lock, WidgetStore& store, OrvantaMessageQueue& messageQueue,
+                          ConsoleLog& consoleToUse)
     : Thread ("Csound Performance"),
+      engineLock (lock),
       widgets (store),
       queue (messageQueue),
       console (consoleToUse)
@@ -29,61 +26,27 @@ Performance::Performance (WidgetStore& store, OrvantaMessageQueue& messageQueue,
 
 Performance::~Performance()
 {
-    // Nothing may delete a Csound that runs, however long it takes. A program that must end meanwhile ends itself.
-    stopThread (-1);
-    std::unique_ptr<CsoundEngine> oldEngine;
-
-    const EngineHold running (engineLock);
-    performing = false;
-    oldEngine = std::move (engine);
+    stop();
 }
 
-Performance::Hold::Hold (const Performance& performance)
-    : lock (performance.engineLock),
-      isHeld (
-          [&]
-          {
-              while (! lock.tryEnterFor (waitSliceMilliseconds))
-                  if (performance.watch->hasStoppedResponding())
-                      return false;
-
-              return true;
-          }())
-{
-}
-
-Performance::Hold::~Hold()
-{
-    if (isHeld)
-        lock.exit();
-}
-
-bool Performance::stop()
+void Performance::stop()
 {
     const juce::ScopedLock compiling (compileLock);
-    signalThreadShouldExit();
-
-    while (! waitForThreadToExit (waitSliceMilliseconds))
-        if (watch->hasStoppedResponding())
-            return false;
+    stopThread (-1);
 
     // Deleted on leaving, outside the engine's lock.
-    std::optional<std::unique_ptr<CsoundEngine>> oldEngine = betweenKCycles (
+    const auto oldEngine = betweenKCycles (
         [this] (CsoundEngine*)
         {
             performing = false;
-            return std::optional (std::move (engine));
+            return std::move (engine);
         });
-
-    return oldEngine.has_value();
 }
 
 void Performance::start (const CsoundEngine::Setup& setup)
 {
     const juce::ScopedLock compiling (compileLock);
-
-    if (! stop())
-        return console.log ("Csound stopped responding, so the instrument cannot start again");
+    stop();
 
     if (setup.file == juce::File())
     {
@@ -110,13 +73,11 @@ void Performance::start (const CsoundEngine::Setup& setup)
     newEngine->beforeKCycle = [this] { prepareKCycle (true); };
 
     {
-        // Without an engine nothing holds this lock for long.
-        const EngineHold running (engineLock);
+        const juce::ScopedLock running (engineLock);
         engine = std::move (newEngine);
         widgets.connect (*engine);
         ksmpsIndex = 0;
         exchangeCounter = initialExchangeCount + 1;
-        exchangeIsAsked = false;
         performing = engine->isPerforming();
     }
 
@@ -126,7 +87,8 @@ void Performance::start (const CsoundEngine::Setup& setup)
 
 void Performance::exchangeSoon()
 {
-    exchangeIsAsked = true;
+    const juce::ScopedLock running (engineLock);
+    exchangeCounter = std::numeric_limits<juce::int64>::max();
 }
 
 void Performance::setOscSetup (const OscSetup& setup)
@@ -134,27 +96,23 @@ void Performance::setOscSetup (const OscSetup& setup)
     const juce::ScopedLock compiling (compileLock);
 
     if (oscThread != nullptr && oscThread->getSetup() == setup)
-        return betweenKCycles ([this] (CsoundEngine*) { oscThread->forgetSentValues(); });
-
-    const auto replaceLink = [this] (std::unique_ptr<OscThread>& link)
     {
-        return betweenKCycles (
-            [&] (CsoundEngine*)
-            {
-                std::swap (oscThread, link);
-                return true;
-            });
+        const juce::ScopedLock running (engineLock);
+        oscThread->forgetSentValues();
+        return;
+    }
+
+    const auto replaceLink = [this] (std::unique_ptr<OscThread> link)
+    {
+        const juce::ScopedLock running (engineLock);
+        return std::exchange (oscThread, std::move (link));
     };
 
-    // The old link must let go of its port first; it is deleted outside the engine's lock.
-    if (std::unique_ptr<OscThread> none; ! replaceLink (none))
-        return;
+    // The old link must let go of its port first.
+    replaceLink (nullptr);
 
     if (setup.address.isNotEmpty())
-    {
-        auto link = std::make_unique<OscThread> (setup, console);
-        replaceLink (link);
-    }
+        replaceLink (std::make_unique<OscThread> (setup, console));
 }
 
 //==============================================================================
@@ -174,7 +132,7 @@ void Performance::run()
         // JUCE's locks inherit priority, so this one passes to whoever waits for it and cannot be hogged.
         if (! held)
         {
-            const EngineHold running (engineLock);
+            const juce::ScopedLock running (engineLock);
             perform();
         }
 
@@ -184,13 +142,13 @@ void Performance::run()
     }
 
     // Closes the device, and completes an output file.
-    if (const EngineHold running (engineLock); ! performing && engine->get() != nullptr)
+    if (const juce::ScopedLock running (engineLock); ! performing && engine->get() != nullptr)
         csoundCleanup (engine->get());
 }
 
 bool Performance::process (juce::AudioBuffer<float>& buffer, int numInputs, juce::MidiBuffer& midiMessages)
 {
-    const EngineHold running (engineLock);
+    const juce::ScopedLock running (engineLock);
 
     if (! performing || held)
     {
@@ -226,8 +184,7 @@ int Performance::render (juce::AudioBuffer<float>& buffer, int numInputs)
     {
         if (ksmpsIndex == ksmps)
         {
-            const bool isAsked = exchangeIsAsked.load (std::memory_order_relaxed) && exchangeIsAsked.exchange (false);
-            const bool exchangeIsDue = exchangeCounter > guiRefreshRate || isAsked;
+            const bool exchangeIsDue = exchangeCounter > guiRefreshRate;
             exchangeCounter = exchangeIsDue ? 0 : exchangeCounter + 1;
             ksmpsIndex = 0;
 
