@@ -5,6 +5,7 @@
 #include "Host/CsoundEngine.h"
 #include "Language/OrvantaUtils.h"
 #include "Platform/Process.h"
+#include "Platform/Questions.h"
 #include "Plugin/OrvantaPluginAudioProcessorEditor.h"
 #include "Standalone/AudioSettings/OrvantaAudioDeviceSelectorComponent.h"
 
@@ -155,6 +156,7 @@ void StandaloneFilterWindow::showAudioSettingsDialog()
 
     const std::unique_ptr<juce::DialogWindow> dialog (options.create());
     dialog->setLookAndFeel (&mainLookAndFeel);
+    platform::keepInFrontOfTheProgram (*dialog);
     dialog->runModalLoop();
 
     devices.storeSetup();
