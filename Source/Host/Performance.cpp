@@ -145,6 +145,7 @@ void Performance::start (const CsoundEngine::Setup& setup)
         // It has just finished.
         startsAlone = false;
         starting->done.wait (-1);
+        break;
     }
 
     starter.join();

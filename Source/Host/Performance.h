@@ -119,7 +119,7 @@ private:
         };
 
         std::atomic<State> state { running };
-        juce::WaitableEvent done;
+        juce::WaitableEvent done { true };
         std::unique_ptr<CsoundEngine> engine;
     };
 
