@@ -30,4 +30,16 @@ private:
     std::atomic<double> since { 0 };
 };
 
+/** How a start waits for Csound's compile and first k-cycle, which run on a thread of their own. */
+enum class StartWait
+{
+    /** Until they end, however long that takes. */
+    untilDone,
+
+    /** Only while Csound responds. A start that has stopped responding goes on alone: its instrument plays once it
+        has started, if it ever does, and until then there is no other start.
+    */
+    whileResponding
+};
+
 } // namespace orvanta

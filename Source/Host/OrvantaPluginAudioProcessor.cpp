@@ -52,18 +52,18 @@ std::unique_ptr<OrvantaPluginAudioProcessor> createOrvantaPluginFilter (const ju
 {
     return std::make_unique<OrvantaPluginAudioProcessor> (
         path.isEmpty() ? juce::File() : juce::File::getCurrentWorkingDirectory().getChildFile (path),
-        OrvantaPluginAudioProcessor::Role::application, hostRate);
+        OrvantaPluginAudioProcessor::Role::application, hostRate, StartWait::whileResponding);
 }
 
 OrvantaPluginAudioProcessor::OrvantaPluginAudioProcessor (const juce::File& instrument, Role roleToPlay,
-                                                          double hostRate)
+                                                          double hostRate, StartWait startWait)
     : role (roleToPlay),
       hostDriven (isGuest() || settingsAskForHostDriving()),
       hostSampleRate (hostRate),
       console (std::make_unique<ConsoleLog> (! isGuest())),
       widgets (std::make_unique<WidgetStore>()),
       recorder (std::make_unique<Recorder>()),
-      performance (std::make_unique<Performance> (*widgets, messageQueue, *console)),
+      performance (std::make_unique<Performance> (*widgets, messageQueue, *console, startWait)),
       watch (performance->getWatch())
 {
     constexpr auto numChannels = CsoundEngine::numOutputs;
@@ -213,7 +213,8 @@ bool OrvantaPluginAudioProcessor::isPerforming() const
 
 void OrvantaPluginAudioProcessor::reportStopping (bool hasStopped)
 {
-    const auto text = hasStopped ? "Csound stopped responding: one k-cycle has run for more than "
+    const auto text = hasStopped ? "Csound stopped responding: one k-cycle, or the start of the instrument, has run "
+                                   "for more than "
                                        + juce::String (CsoundWatch::patienceSeconds)
                                        + " seconds, and there is no sound until it ends, which it may never do. "
                                          "Closing the program ends it."

@@ -50,9 +50,12 @@ public:
 
         Given the rate that the host will play at, it compiles for that rate at once, and prepareToPlay() at that
         rate then has nothing to recompile.
+
+        Each start (this one, and those of reCompileCsound() and reloadInstrument()) waits for Csound as the given
+        way says; one that was left to go on alone makes the processor silent until it ends.
     */
     explicit OrvantaPluginAudioProcessor (const juce::File& instrument, Role role = Role::application,
-                                          double hostRate = 0);
+                                          double hostRate = 0, StartWait startWait = StartWait::untilDone);
 
     /** Delete the editor first. */
     ~OrvantaPluginAudioProcessor() override;

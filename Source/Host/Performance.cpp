@@ -19,17 +19,24 @@ using EngineHold = platform::TimedLock::ScopedLockType;
 
 } // namespace
 
-Performance::Performance (WidgetStore& store, OrvantaMessageQueue& messageQueue, ConsoleLog& consoleToUse)
+Performance::Performance (WidgetStore& store, OrvantaMessageQueue& messageQueue, ConsoleLog& consoleToUse,
+                          StartWait waitForStarts)
     : Thread ("Csound Performance"),
       widgets (store),
       queue (messageQueue),
-      console (consoleToUse)
+      console (consoleToUse),
+      startWait (waitForStarts)
 {
 }
 
 Performance::~Performance()
 {
     // Nothing may delete a Csound that runs, however long it takes. A program that must end meanwhile ends itself.
+    isClosing = true;
+
+    if (starter.joinable())
+        starter.join();
+
     stopThread (-1);
     std::unique_ptr<CsoundEngine> oldEngine;
 
@@ -63,6 +70,11 @@ Performance::Hold::~Hold()
 bool Performance::stop()
 {
     const juce::ScopedLock compiling (compileLock);
+
+    // The engine that it makes is not yet here to be stopped.
+    if (startsAlone)
+        return false;
+
     signalThreadShouldExit();
 
     while (isThreadRunning())
@@ -104,15 +116,81 @@ void Performance::start (const CsoundEngine::Setup& setup)
     midi.reset();
     debugger.restart();
 
+    compiled = false;
+
+    if (starter.joinable())
+        starter.join();
+
+    // Csound may never return from its init pass or first k-cycle, and the caller may not be able to wait for good.
+    const auto starting = std::make_shared<Starting>();
+
+    starter = std::thread (
+        [this, starting, setup]
+        {
+            starting->engine = makeEngine (setup);
+            finishStarting (*starting);
+        });
+
+    while (! starting->done.wait (waitSliceMilliseconds))
+    {
+        if (startWait == StartWait::untilDone || ! watch->hasStoppedResponding())
+            continue;
+
+        startsAlone = true;
+
+        if (auto expected = Starting::running; starting->state.compare_exchange_strong (expected, Starting::leftAlone))
+            return console.log (
+                "Csound stopped responding as the instrument started; it plays if Csound responds again");
+
+        // It has just finished.
+        startsAlone = false;
+        starting->done.wait (-1);
+        break;
+    }
+
+    starter.join();
+    install (std::move (starting->engine));
+}
+
+std::unique_ptr<CsoundEngine> Performance::makeEngine (const CsoundEngine::Setup& setup)
+{
+    // Csound runs nothing else meanwhile, so the watch is free for the start.
+    watch->enter();
     auto newEngine = std::make_unique<CsoundEngine> (setup, console, midi);
     compiled = newEngine->isPerforming();
     console.log (compiled ? "Csound compiled your file" : "Csound couldn't compile your file");
 
+    if (compiled)
+    {
+        // This thread may take Csound's error jump, which leaves Csound locked by it; the engine then lets go of it.
+        debugger.update (newEngine->get());
+        newEngine->perform();
+    }
+
+    watch->leave();
+    return newEngine;
+}
+
+void Performance::finishStarting (Starting& starting)
+{
+    if (auto expected = Starting::running; starting.state.compare_exchange_strong (expected, Starting::finished))
+        return starting.done.signal();
+
+    // The caller has gone: the instrument plays from here, unless the performance is ending.
+    const juce::ScopedLock compiling (compileLock);
+
+    if (! isClosing)
+        install (std::move (starting.engine));
+
+    starting.engine.reset();
+    startsAlone = false;
+}
+
+void Performance::install (std::unique_ptr<CsoundEngine> newEngine)
+{
     if (! compiled)
         return;
 
-    debugger.update (newEngine->get());
-    newEngine->perform();
     newEngine->beforeKCycle = [this] { prepareKCycle (true); };
 
     {

@@ -8,6 +8,8 @@
 #include "Host/WidgetStore.h"
 #include "Platform/TimedLock.h"
 
+#include <thread>
+
 namespace orvanta
 {
 
@@ -23,14 +25,15 @@ namespace orvanta
 class Performance : private juce::Thread
 {
 public:
-    Performance (WidgetStore& widgets, OrvantaMessageQueue& queue, ConsoleLog& console);
+    Performance (WidgetStore& widgets, OrvantaMessageQueue& queue, ConsoleLog& console,
+                 StartWait startWait = StartWait::untilDone);
     ~Performance() override;
 
     /** Hold it to make several calls one step for everyone but the audio thread. */
     const juce::CriticalSection& getCompileLock() const { return compileLock; }
 
     /** Ends the performance and deletes its Csound, which frees the devices, ports and files that it held. False, and
-        nothing done, if Csound has stopped responding.
+        nothing done, if Csound has stopped responding, or a start goes on alone.
     */
     bool stop();
 
@@ -105,6 +108,28 @@ private:
         const bool isHeld;
     };
 
+    /** One start's compile and first k-cycle, and who takes the engine that they make. */
+    struct Starting
+    {
+        enum State
+        {
+            running,
+            finished,
+            leftAlone
+        };
+
+        std::atomic<State> state { running };
+        juce::WaitableEvent done { true };
+        std::unique_ptr<CsoundEngine> engine;
+    };
+
+    /** On the starting thread. */
+    std::unique_ptr<CsoundEngine> makeEngine (const CsoundEngine::Setup& setup);
+    void finishStarting (Starting& starting);
+
+    /** Under the compile lock. */
+    void install (std::unique_ptr<CsoundEngine> newEngine);
+
     void run() override;
     void prepareKCycle (bool withExchange);
     void perform();
@@ -123,6 +148,10 @@ private:
     /** The frame within the current k-cycle, and the k-cycles since the last exchange. */
     int ksmpsIndex = 0;
     juce::int64 exchangeCounter = 0;
+
+    const StartWait startWait;
+    std::thread starter;
+    std::atomic<bool> startsAlone { false }, isClosing { false };
 
     bool usesOwnThread = false;
     std::atomic<int> guiRefreshRate { 20 };

@@ -217,6 +217,14 @@ void StandaloneFilterWindow::timerCallback()
     lendEditorToProcessor();
     updateConsoles();
 
+    // A player shows no console, which tells the others.
+    const bool hasStopped = processor != nullptr && processor->hasStoppedResponding();
+
+    if (mode == Mode::player && hasStopped && ! hasToldOfStopping)
+        check (juce::Result::fail ("Csound stopped responding, so there is no sound. Closing the program ends it."));
+
+    hasToldOfStopping = hasStopped;
+
     if (isOn (SettingKeys::externalEditor))
         followExternalEditor();
 }

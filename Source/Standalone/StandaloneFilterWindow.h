@@ -229,7 +229,7 @@ private:
     std::optional<std::vector<ExampleGroup>> examplesShown;
     int numOptionsMenus = 0;
 
-    bool isSourceEditorShown = false, isDancing = false, keepsFilterState = true;
+    bool isSourceEditorShown = false, isDancing = false, keepsFilterState = true, hasToldOfStopping = false;
     float danceCounter = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StandaloneFilterWindow)

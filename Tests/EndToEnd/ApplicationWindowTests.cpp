@@ -364,6 +364,87 @@ TEST_F (Program, QuitsWithinSecondsWhenCsoundStopsResponding)
     OrvantaUtils::setPreference (appProperties.get(), SettingKeys::useOrvantaIO, 1);
 }
 
+/** Csound runs an instrument's init pass and its first k-cycle as it starts it, while the window waits for it. */
+TEST_F (Program, QuitsWithinSecondsWhenCsoundNeverFinishesStartingAnInstrument)
+{
+    const juce::String initLoop = "iCount = 0\nwhile iCount >= 0 do\niCount += 1\nod";
+
+    /** How the instrument that never starts comes to be started. */
+    enum class How
+    {
+        opened,
+        playerStarted,
+        saved
+    };
+
+    const struct
+    {
+        const char* name;
+        Tone tone;
+        How how;
+    } roads[] = {
+        { "the header's init pass, opened", { .instruments = initLoop }, How::opened },
+        { "the first k-cycle, opened",
+          { .instruments = "instr 2\nkCount = 0\nwhile kCount >= 0 do\nkCount += 1\nod\nendin\nschedule 2, 0, -1" },
+          How::opened },
+        { "an instrument's init pass, as the player starts", { .pitch = "440\n" + initLoop }, How::playerStarted },
+        { "an instrument's init pass, saved with Ctrl+S", {}, How::saved },
+    };
+
+    for (const auto& road : roads)
+    {
+        SCOPED_TRACE (road.name);
+        const JackServer jack;
+        const auto file = write (road.tone);
+
+        auto app = road.how == How::playerStarted ? std::make_unique<Application> (file, "Tone")
+                                                  : std::make_unique<Application>();
+
+        if (road.how != How::playerStarted)
+            app->open (file, "Tone");
+
+        if (road.how == How::saved)
+        {
+            jack.waitForPitch (440);
+            const auto editor = app->openSourceEditor();
+            editor.press (toPitchLine);
+
+            for (const auto& line : juce::StringArray::fromLines (initLoop))
+                editor.press ("Return").type (line);
+
+            editor.press ("ctrl+s");
+        }
+
+        const auto quit = [&] (const juce::StringArray& answers)
+        {
+            const auto start = juce::Time::getMillisecondCounterHiRes();
+            EXPECT_EQ (app->quit (answers), 0);
+            EXPECT_LT (juce::Time::getMillisecondCounterHiRes() - start, 10000);
+        };
+
+        // The player shows no console and no text, but a message.
+        if (road.how == How::playerStarted)
+        {
+            Window ("Orvanta Message").waitUntilActive().takePicture ("player-stopped-responding");
+            Application::answer ("Ok");
+            quit ({});
+        }
+        else
+        {
+            // The window answers: unsaved text is asked about, and kept.
+            app->waitForConsoleText ("Csound stopped responding");
+            Window ("Csound output console").takePicture ("stopped-responding-at-start");
+            app->openSourceEditor().press ("ctrl+Home").type ("; kept");
+            quit ({ "Yes" });
+            EXPECT_TRUE (file.loadFileAsString().startsWith ("; kept"));
+        }
+
+        // What Ctrl+S saved is there.
+        EXPECT_TRUE (file.loadFileAsString().contains ("while"));
+        EXPECT_TRUE (app->getLog().contains ("Csound stopped responding"));
+    }
+}
+
 TEST_F (Program, CsoundCanDriveItsOwnDevice)
 {
     OrvantaUtils::setPreference (appProperties.get(), SettingKeys::useOrvantaIO, 0);

@@ -12,9 +12,9 @@ juce::String Instrument::toText() const
            + "\n</CsScore>\n</CsoundSynthesizer>\n";
 }
 
-Rig::Rig (const Instrument& instrument, double sampleRate, Role role)
+Rig::Rig (const Instrument& instrument, double sampleRate, Role role, StartWait startWait)
     : file (write (instrument)),
-      processor (std::make_unique<OrvantaPluginAudioProcessor> (file, role))
+      processor (std::make_unique<OrvantaPluginAudioProcessor> (file, role, 0, startWait))
 {
     processor->createGUI (instrument.toText(), true);
     processor->prepareToPlay (sampleRate, 512);

@@ -26,7 +26,8 @@ public:
 
     static constexpr int ksmps = 32;
 
-    explicit Rig (const Instrument& instrument, double sampleRate = 44100, Role role = Role::application);
+    explicit Rig (const Instrument& instrument, double sampleRate = 44100, Role role = Role::application,
+                  StartWait startWait = StartWait::untilDone);
     ~Rig();
 
     OrvantaPluginAudioProcessor* operator->() const { return processor.get(); }

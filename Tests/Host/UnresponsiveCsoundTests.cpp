@@ -122,4 +122,47 @@ TEST (UnresponsiveCsound, NoCallWaitsForItOnceItHasStoppedResponding)
     EXPECT_EQ (rig->checkTable (1), 1024);
 }
 
+// Csound may also stop responding as an instrument starts: in an init pass, or in the first k-cycle, which the start
+// runs. A caller that may not wait for good gets the processor back while Csound is still stuck; that start goes on
+// alone, no other start begins meanwhile, and its instrument plays once it ends.
+TEST (UnresponsiveCsound, AStartThatStopsRespondingGoesOnAloneAndPlaysOnceItEnds)
+{
+    constexpr double stallSeconds = 5;
+    const auto stall = [&] (const juce::String& rate)
+    {
+        return rate + "Now rtclock\n" + rate + "End = " + rate + "Now + " + juce::String (stallSeconds) + "\nwhile "
+               + rate + "Now < " + rate + "End do\n" + rate + "Now rtclock\nod\n";
+    };
+
+    const juce::String tone = "aTone poscil 0.5, 440\nouts aTone, aTone\nendin\n";
+    const std::pair<const char*, juce::String> places[] = {
+        { "the header's init pass", "prints \"started\\n\"\n" + stall ("gi") + "instr 1\n" + tone },
+        { "an instrument's init pass", "prints \"started\\n\"\ninstr 1\n" + stall ("i") + tone },
+        { "the first k-cycle", "prints \"started\\n\"\ninstr 1\nkFirst init 1\nif kFirst == 1 then\nkFirst = 0\n"
+                                   + stall ("k") + "endif\n" + tone },
+    };
+
+    for (const auto& [place, orchestra] : places)
+    {
+        SCOPED_TRACE (place);
+        const Rig rig ({ .orchestra = orchestra, .score = "f0 z\ni1 0 -1" }, 44100, Rig::Role::application,
+                       StartWait::whileResponding);
+
+        EXPECT_TRUE (rig->hasStoppedResponding()) << "the start held its caller until Csound responded again";
+        EXPECT_FALSE (rig->isPerforming());
+        EXPECT_EQ (rig.render (512).getMagnitude (0, 512), 0);
+
+        // Refused, at once.
+        rig->reCompileCsound (rig.file);
+        EXPECT_TRUE (rig->hasStoppedResponding());
+
+        ASSERT_TRUE (waitUntil ([&] { return rig->isPerforming(); }));
+        EXPECT_FALSE (rig->hasStoppedResponding());
+        EXPECT_NEAR (rig.render (4096).getMagnitude (0, 4096), 0.5, 0.01);
+        const auto lines = juce::StringArray::fromLines (rig->getCsoundOutput());
+        EXPECT_EQ (std::ranges::count_if (lines, [] (const juce::String& line) { return line.trim() == "started"; }),
+                   1);
+    }
+}
+
 } // namespace orvanta::test
