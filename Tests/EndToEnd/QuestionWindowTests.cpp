@@ -51,6 +51,7 @@ juce::Point<int> closeButtonOfADialog (juce::Rectangle<int> box)
 TEST (Questions, EveryQuestionStandsInFrontOfTheMainWindowThatIsAlwaysOnTopAndTakesAClickOnItsButton)
 {
     OrvantaUtils::setPreference (appProperties.get(), SettingKeys::setAlwaysOnTop, 1);
+    OrvantaUtils::setPreference (appProperties.get(), SettingKeys::showConsoleWithEditor, 1);
     const TempFolder folder;
     const auto instrument = folder.write (
         "tone.csd", Tone { .widgets = "filebutton bounds(10, 10, 100, 30), populate(\"*.snaps\")" }.toText());
@@ -60,6 +61,8 @@ TEST (Questions, EveryQuestionStandsInFrontOfTheMainWindowThatIsAlwaysOnTopAndTa
     app.open (instrument, "Tone");
     const auto editor = app.openSourceEditor();
     editor.type ("; not saved yet\n");
+    const Window console ("Csound output console");
+    const std::vector<const Window*> others { &app.window, &editor, &console.waitUntilOpen() };
 
     struct Row
     {
@@ -109,11 +112,11 @@ TEST (Questions, EveryQuestionStandsInFrontOfTheMainWindowThatIsAlwaysOnTopAndTa
         const auto bounds = box.getBounds();
         box.takePicture ("question-" + juce::String (++i));
 
-        waitFor ("the box in front", [&] { return isInFront (box, { &app.window, &editor }); });
+        waitFor ("the box in front", [&] { return isInFront (box, others); });
 
-        // However it was, or will be, raised: what covered a box in one try of seven.
-        xdotool ("windowraise " + app.window.getId() + " sleep 0.3");
-        EXPECT_TRUE (isInFront (box, { &app.window, &editor })) << "under the main window once it is raised";
+        // However they were, or will be, raised: what covered a box in one try of seven.
+        xdotool ("windowraise " + console.getId() + " windowraise " + app.window.getId() + " sleep 0.3");
+        EXPECT_TRUE (isInFront (box, others)) << "under a window of the program once it is raised";
 
         // Without activating it first, as a person clicks.
         box.pointAt (row.button (bounds), "click 1");
