@@ -1,16 +1,20 @@
+// JUCE's own table of the Xlib functions that it calls, through which its events reach us before it handles them.
+// This file is built without the shared precompiled header, so that the switch comes before JUCE's header.
+#define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
+
 #include "Platform/WindowStacking.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
-// Xlib names an event type so, which hides JUCE's class.
-#undef KeyPress
-
 namespace orvanta::platform
 {
 namespace
 {
+
+/** Xlib's name for the event, KeyPress, is JUCE's class. */
+constexpr int keyPressEvent = 2;
 
 /** A connection of our own, as JUCE keeps its own to itself: opened at the first request, and never closed, as
     closing it after the server has gone would make Xlib end the process. Null without a display.
@@ -66,6 +70,91 @@ void writeState (Display* display, ::Window window, Atom state, const std::vecto
 }
 
 //==============================================================================
+/** The peer of that X window of ours, or null. */
+juce::ComponentPeer* findPeer (::Window window)
+{
+    for (int i = juce::ComponentPeer::getNumPeers(); --i >= 0;)
+        if (auto* peer = juce::ComponentPeer::getPeer (i); (::Window) peer->getNativeHandle() == window)
+            return peer;
+
+    return nullptr;
+}
+
+/** The part of each window that last had the keyboard, as far as JUCE has told. */
+std::vector<juce::Component::SafePointer<juce::Component>> lastFocusedParts;
+
+void rememberFocus (juce::Component& part)
+{
+    std::erase_if (lastFocusedParts, [&part] (const auto& other)
+                   { return other == nullptr || other->getTopLevelComponent() == part.getTopLevelComponent(); });
+    lastFocusedParts.emplace_back (&part);
+}
+
+juce::Component* findLastFocusedPart (juce::Component& window)
+{
+    for (const auto& part : lastFocusedParts)
+        if (part != nullptr && part->getTopLevelComponent() == &window && part->isShowing()
+            && part->getWantsKeyboardFocus())
+            return part.getComponent();
+
+    return nullptr;
+}
+
+/** Moves JUCE's keyboard focus into the window that the display gives the keys to, as JUCE would have done on its
+    FocusIn. JUCE takes a FocusIn or FocusOut in only if its own flag for the window says otherwise; when the keyboard
+    moves on and back before it handles the first of them, the flags go stale, later changes are ignored, and the
+    keys go to the window that had them before.
+*/
+void giveKeyboardTo (juce::ComponentPeer& peer)
+{
+    auto& window = peer.getComponent();
+    const auto isInWindow = [&window] (juce::Component* component)
+    { return component != nullptr && (component == &window || window.isParentOf (component)); };
+
+    auto* focused = juce::Component::getCurrentlyFocusedComponent();
+
+    // A window that waits for a modal one passes its keys on to that one anyway.
+    if (isInWindow (focused) || window.isCurrentlyBlockedByAnotherModalComponent())
+        return;
+
+    // Taken from the other window as JUCE does, so that it gives the same part the keyboard when it has it again.
+    if (focused != nullptr)
+        if (auto* previous = focused->getPeer(); previous != nullptr && previous != &peer)
+            previous->handleFocusLoss();
+
+    // A key that the display sent before the keyboard moved on again goes to the window itself: taking a part's focus
+    // would take the keyboard back from the window manager.
+    if (! peer.isFocused())
+        return;
+
+    if (auto* part = findLastFocusedPart (window))
+        part->grabKeyboardFocus();
+    else
+        peer.handleFocusGain();
+
+    // A window of which no part takes the keyboard gets the keys itself, never another window's part.
+    if (! isInWindow (juce::Component::getCurrentlyFocusedComponent()))
+        juce::Component::unfocusAllComponents();
+}
+
+/** What JUCE reads its events with. */
+juce::X11Symbols::XNextEvent readEventForJuce = nullptr;
+
+/** Reads the next event for JUCE, and puts the keyboard focus right before JUCE handles the event. A key goes to the
+    window that the display sent it to; a FocusIn counts if the window has the keyboard still, as JUCE checks too.
+*/
+int readEvent (::Display* display, XEvent* event)
+{
+    const auto result = readEventForJuce (display, event);
+
+    if (event->type == keyPressEvent || event->type == FocusIn)
+        if (auto* peer = findPeer (event->xany.window);
+            peer != nullptr && (event->type != FocusIn || peer->isFocused()))
+            giveKeyboardTo (*peer);
+
+    return result;
+}
+
 /** The property of a window that is hidden from JUCE alone: the window manager keeps it as it is. */
 const juce::Identifier outOfSight ("minimisedOutOfSight");
 
@@ -76,6 +165,13 @@ public:
     {
         juce::Desktop::getInstance().addFocusChangeListener (this);
         countWindowsInSight (nullptr);
+
+        // JUCE has loaded its table by now: it opens the display as the desktop is made.
+        if (juce::XWindowSystem::getInstance()->getDisplay() != nullptr)
+        {
+            auto& xlib = *juce::X11Symbols::getInstance();
+            readEventForJuce = std::exchange (xlib.xNextEvent, readEvent);
+        }
     }
 
 private:
@@ -109,9 +205,8 @@ private:
             window.setVisible (true);
 
             // The window manager may have handed it the keyboard while JUCE thought it hidden.
-            if (safeWindow != nullptr && window.getPeer() != nullptr && window.getPeer()->isFocused()
-                && ! window.hasKeyboardFocus (true))
-                window.getPeer()->handleFocusGain();
+            if (safeWindow != nullptr && window.getPeer() != nullptr && window.getPeer()->isFocused())
+                giveKeyboardTo (*window.getPeer());
         }
 
         if (safeWindow != nullptr)
@@ -158,7 +253,10 @@ private:
     void globalFocusChanged (juce::Component* focused) override
     {
         if (focused != nullptr)
+        {
+            rememberFocus (*focused);
             readModifierKeys();
+        }
 
         countWindowsInSight (focused != nullptr ? focused->getTopLevelComponent() : nullptr);
     }

@@ -25,6 +25,8 @@ void setMaximised (juce::Component& window, bool isMaximised);
       none. Minimised windows are taken out of JUCE's count whenever a window comes to the front, which JUCE makes
       happen before it places a click, and each is put back as the window manager shows it again, however that is
       asked for.
+    - A key goes to the window that the display sends it to: JUCE's keyboard focus is moved there first if it lags
+      behind, as it does when the keyboard moves on and back before JUCE has heard of the first move.
     - The window manager keeps the key releases that it takes, as Alt's after Alt+Tab, so the modifier keys are read
       afresh whenever a window of the program gains the keyboard.
     - A window that grows is painted whole, and what a window that goes uncovers is painted at once.
