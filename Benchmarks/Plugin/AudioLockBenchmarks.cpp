@@ -14,8 +14,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int blockSize = 64;
 constexpr double sampleRate = 44100;
 
-/** Plays blocks at a device's pace, as the audio processor player does, and keeps the longest time that a block waited
-    for the processor's lock.
+/** Plays blocks at a device's pace, as the audio processor player does, and keeps the longest time that a block took,
+    which is mostly its wait for the instrument's lock: two k-cycles take a few microseconds.
 */
 class PacedAudioThread
 {
@@ -34,9 +34,9 @@ public:
                     std::this_thread::sleep_until (due);
                     const auto start = Clock::now();
                     const juce::ScopedLock sl (processor.getCallbackLock());
-                    longestWait = std::max (longestWait.load(), Clock::now() - start);
                     audio.clear();
                     processor.processBlock (audio, midi);
+                    longestWait = std::max (longestWait.load(), Clock::now() - start);
                     midi.clear();
                 }
             })

@@ -3,6 +3,7 @@
 #include "Designer/PlantRepository.h"
 #include "Language/OrvantaUtils.h"
 #include "LookAndFeel/Palette.h"
+#include "Platform/Questions.h"
 
 namespace orvanta
 {
@@ -35,6 +36,7 @@ void askToStorePlant (const juce::StringArray& lines, juce::Component* window, j
     field->setColour (juce::TextEditor::highlightColourId, palette::button);
     field->setColour (juce::TextEditor::highlightedTextColourId, juce::Colours::white);
     field->applyColourToAllText (juce::Colours::white);
+    platform::keepInFrontOfTheProgram (*alert);
 
     const auto onClose = [alert, field, lines, weakLook = juce::WeakReference (&look)] (int)
     {

@@ -1,5 +1,7 @@
 #include "Dialogs/FileDialog.h"
 
+#include "Platform/Questions.h"
+
 namespace orvanta
 {
 namespace
@@ -84,6 +86,22 @@ juce::TextButton* findButton (juce::Component& content, const juce::String& text
     return nullptr;
 }
 
+/** JUCE's look, but the question that the dialog asks of its own ("File already exists") stands in front too. */
+class DialogLook : public juce::LookAndFeel_V4
+{
+public:
+    juce::AlertWindow* createAlertWindow (const juce::String& title, const juce::String& message,
+                                          const juce::String& button1, const juce::String& button2,
+                                          const juce::String& button3, juce::MessageBoxIconType icon, int numButtons,
+                                          juce::Component* associatedComponent) override
+    {
+        auto* alert = LookAndFeel_V4::createAlertWindow (title, message, button1, button2, button3, icon, numButtons,
+                                                         associatedComponent);
+        platform::keepInFrontOfTheProgram (*alert);
+        return alert;
+    }
+};
+
 class DialogWindow : public juce::FileChooserDialogBox
 {
 public:
@@ -91,6 +109,7 @@ public:
         : FileChooserDialogBox (title, {}, browser, warnsBeforeReplacing,
                                 browser.findColour (juce::AlertWindow::backgroundColourId), nullptr)
     {
+        setLookAndFeel (&look);
         note.setColour (juce::Label::textColourId, findColour (juce::AlertWindow::textColourId));
         note.setJustificationType (juce::Justification::centredLeft);
         getContentComponent()->addAndMakeVisible (note);
@@ -122,10 +141,15 @@ public:
         note.setBounds (left, cancel->getY(), cancel->getX() - left - cancel->getHeight() / 2, cancel->getHeight());
     }
 
+    ~DialogWindow() override { setLookAndFeel (nullptr); }
+
     juce::Component* firstToFocus = nullptr;
 
     /** What became of a typed name that leads nowhere. */
     juce::Label note;
+
+private:
+    DialogLook look;
 };
 
 } // namespace
@@ -190,7 +214,11 @@ public:
             }
     }
 
-    void open (juce::ModalComponentManager::Callback* onClosed) { window.enterModalState (true, onClosed, false); }
+    void open (juce::ModalComponentManager::Callback* onClosed)
+    {
+        platform::keepInFrontOfTheProgram (window);
+        window.enterModalState (true, onClosed, false);
+    }
 
     /** Hides it, gives the keyboard back, and returns what was chosen. */
     juce::Array<juce::File> close (int result)

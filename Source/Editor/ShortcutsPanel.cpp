@@ -1,5 +1,6 @@
 #include "Editor/ShortcutsPanel.h"
 
+#include "Platform/Questions.h"
 #include "Platform/Xml.h"
 #include "Settings/Settings.h"
 
@@ -44,7 +45,10 @@ void ShortcutsPanel::showInDialog()
     options.dialogBackgroundColour = juce::Colours::black;
     options.useNativeTitleBar = false;
     options.resizable = false;
-    options.launchAsync();
+
+    auto* dialog = options.create();
+    platform::keepInFrontOfTheProgram (*dialog);
+    dialog->enterModalState (true, nullptr, true);
 }
 
 void ShortcutsPanel::paint (juce::Graphics& g)

@@ -1,5 +1,6 @@
 #include "Editor/Snippets.h"
 
+#include "Platform/Questions.h"
 #include "Platform/Xml.h"
 #include "Platform/XmlNames.h"
 #include "Settings/Settings.h"
@@ -81,6 +82,7 @@ juce::String askForName (juce::Component& associatedComponent)
 
     auto& field = *alert.getTextEditor (fieldName);
     field.applyColourToAllText (juce::Colours::lime);
+    platform::keepInFrontOfTheProgram (alert);
 
     alert.enterModalState();
     field.grabKeyboardFocus();

@@ -63,7 +63,7 @@ OrvantaPluginAudioProcessor::OrvantaPluginAudioProcessor (const juce::File& inst
       console (std::make_unique<ConsoleLog> (! isGuest())),
       widgets (std::make_unique<WidgetStore>()),
       recorder (std::make_unique<Recorder>()),
-      performance (std::make_unique<Performance> (getCallbackLock(), *widgets, messageQueue, *console)),
+      performance (std::make_unique<Performance> (*widgets, messageQueue, *console)),
       watch (performance->getWatch())
 {
     constexpr auto numChannels = CsoundEngine::numOutputs;

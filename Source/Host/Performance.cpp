@@ -12,12 +12,15 @@ constexpr int initialExchangeCount = 10;
 
 constexpr int idleMilliseconds = 5;
 
+/** How often one who waits for Csound asks whether it still responds. */
+constexpr int waitSliceMilliseconds = 50;
+
+using EngineHold = platform::TimedLock::ScopedLockType;
+
 } // namespace
 
-Performance::Performance (const juce::CriticalSection& lock, WidgetStore& store, OrvantaMessageQueue& messageQueue,
-                          ConsoleLog& consoleToUse)
+Performance::Performance (WidgetStore& store, OrvantaMessageQueue& messageQueue, ConsoleLog& consoleToUse)
     : Thread ("Csound Performance"),
-      engineLock (lock),
       widgets (store),
       queue (messageQueue),
       console (consoleToUse)
@@ -26,27 +29,67 @@ Performance::Performance (const juce::CriticalSection& lock, WidgetStore& store,
 
 Performance::~Performance()
 {
-    stop();
+    // Nothing may delete a Csound that runs, however long it takes. A program that must end meanwhile ends itself.
+    stopThread (-1);
+    std::unique_ptr<CsoundEngine> oldEngine;
+
+    const EngineHold running (engineLock);
+    performing = false;
+    oldEngine = std::move (engine);
 }
 
-void Performance::stop()
+Performance::Hold::Hold (const Performance& performance)
+    : lock (performance.engineLock),
+      isHeld (
+          [&]
+          {
+              // Once Csound has stopped responding, a caller takes the lock only if it is free at once. Each wait
+              // would otherwise add up over the many calls of one step, and outlast a stall that is long but ends.
+              while (! performance.watch->hasStoppedResponding())
+                  if (lock.tryEnterFor (waitSliceMilliseconds))
+                      return true;
+
+              return lock.tryEnter();
+          }())
+{
+}
+
+Performance::Hold::~Hold()
+{
+    if (isHeld)
+        lock.exit();
+}
+
+bool Performance::stop()
 {
     const juce::ScopedLock compiling (compileLock);
-    stopThread (-1);
+    signalThreadShouldExit();
+
+    while (isThreadRunning())
+    {
+        if (watch->hasStoppedResponding())
+            return false;
+
+        waitForThreadToExit (waitSliceMilliseconds);
+    }
 
     // Deleted on leaving, outside the engine's lock.
-    const auto oldEngine = betweenKCycles (
+    std::optional<std::unique_ptr<CsoundEngine>> oldEngine = betweenKCycles (
         [this] (CsoundEngine*)
         {
             performing = false;
-            return std::move (engine);
+            return std::optional (std::move (engine));
         });
+
+    return oldEngine.has_value();
 }
 
 void Performance::start (const CsoundEngine::Setup& setup)
 {
     const juce::ScopedLock compiling (compileLock);
-    stop();
+
+    if (! stop())
+        return console.log ("Csound stopped responding, so the instrument cannot start again");
 
     if (setup.file == juce::File())
     {
@@ -73,11 +116,13 @@ void Performance::start (const CsoundEngine::Setup& setup)
     newEngine->beforeKCycle = [this] { prepareKCycle (true); };
 
     {
-        const juce::ScopedLock running (engineLock);
+        // Without an engine nothing holds this lock for long.
+        const EngineHold running (engineLock);
         engine = std::move (newEngine);
         widgets.connect (*engine);
         ksmpsIndex = 0;
         exchangeCounter = initialExchangeCount + 1;
+        exchangeIsAsked = false;
         performing = engine->isPerforming();
     }
 
@@ -87,8 +132,7 @@ void Performance::start (const CsoundEngine::Setup& setup)
 
 void Performance::exchangeSoon()
 {
-    const juce::ScopedLock running (engineLock);
-    exchangeCounter = std::numeric_limits<juce::int64>::max();
+    exchangeIsAsked = true;
 }
 
 void Performance::setOscSetup (const OscSetup& setup)
@@ -96,23 +140,27 @@ void Performance::setOscSetup (const OscSetup& setup)
     const juce::ScopedLock compiling (compileLock);
 
     if (oscThread != nullptr && oscThread->getSetup() == setup)
-    {
-        const juce::ScopedLock running (engineLock);
-        oscThread->forgetSentValues();
-        return;
-    }
+        return betweenKCycles ([this] (CsoundEngine*) { oscThread->forgetSentValues(); });
 
-    const auto replaceLink = [this] (std::unique_ptr<OscThread> link)
+    const auto replaceLink = [this] (std::unique_ptr<OscThread>& link)
     {
-        const juce::ScopedLock running (engineLock);
-        return std::exchange (oscThread, std::move (link));
+        return betweenKCycles (
+            [&] (CsoundEngine*)
+            {
+                std::swap (oscThread, link);
+                return true;
+            });
     };
 
-    // The old link must let go of its port first.
-    replaceLink (nullptr);
+    // The old link must let go of its port first; it is deleted outside the engine's lock.
+    if (std::unique_ptr<OscThread> none; ! replaceLink (none))
+        return;
 
     if (setup.address.isNotEmpty())
-        replaceLink (std::make_unique<OscThread> (setup, console));
+    {
+        auto link = std::make_unique<OscThread> (setup, console);
+        replaceLink (link);
+    }
 }
 
 //==============================================================================
@@ -132,7 +180,7 @@ void Performance::run()
         // JUCE's locks inherit priority, so this one passes to whoever waits for it and cannot be hogged.
         if (! held)
         {
-            const juce::ScopedLock running (engineLock);
+            const EngineHold running (engineLock);
             perform();
         }
 
@@ -142,13 +190,13 @@ void Performance::run()
     }
 
     // Closes the device, and completes an output file.
-    if (const juce::ScopedLock running (engineLock); ! performing && engine->get() != nullptr)
+    if (const EngineHold running (engineLock); ! performing && engine->get() != nullptr)
         csoundCleanup (engine->get());
 }
 
 bool Performance::process (juce::AudioBuffer<float>& buffer, int numInputs, juce::MidiBuffer& midiMessages)
 {
-    const juce::ScopedLock running (engineLock);
+    const EngineHold running (engineLock);
 
     if (! performing || held)
     {
@@ -184,7 +232,8 @@ int Performance::render (juce::AudioBuffer<float>& buffer, int numInputs)
     {
         if (ksmpsIndex == ksmps)
         {
-            const bool exchangeIsDue = exchangeCounter > guiRefreshRate;
+            const bool isAsked = exchangeIsAsked.load (std::memory_order_relaxed) && exchangeIsAsked.exchange (false);
+            const bool exchangeIsDue = exchangeCounter > guiRefreshRate || isAsked;
             exchangeCounter = exchangeIsDue ? 0 : exchangeCounter + 1;
             ksmpsIndex = 0;
 

@@ -6,6 +6,7 @@
 #include "Host/MidiBridge.h"
 #include "Host/Osc/OscThread.h"
 #include "Host/WidgetStore.h"
+#include "Platform/TimedLock.h"
 
 namespace orvanta
 {
@@ -15,21 +16,27 @@ namespace orvanta
     Two locks are at work. The engine's lock is held while Csound runs, and by others only for a moment. The compile
     lock, which the audio thread never takes, is held for a whole restart and makes every other caller wait for the
     new Csound; it is taken first.
+
+    Csound may stop responding inside one call of its performance, holding the engine's lock for good. Whoever else
+    wants that lock waits for it only while Csound responds, and then gives up.
 */
 class Performance : private juce::Thread
 {
 public:
-    Performance (const juce::CriticalSection& engineLock, WidgetStore& widgets, OrvantaMessageQueue& queue,
-                 ConsoleLog& console);
+    Performance (WidgetStore& widgets, OrvantaMessageQueue& queue, ConsoleLog& console);
     ~Performance() override;
 
     /** Hold it to make several calls one step for everyone but the audio thread. */
     const juce::CriticalSection& getCompileLock() const { return compileLock; }
 
-    /** Ends the performance and deletes its Csound, which frees the devices, ports and files that it held. */
-    void stop();
+    /** Ends the performance and deletes its Csound, which frees the devices, ports and files that it held. False, and
+        nothing done, if Csound has stopped responding.
+    */
+    bool stop();
 
-    /** Compiles, and runs the first k-cycle so that the score's tables exist. Its output is played, not repeated. */
+    /** Compiles, and runs the first k-cycle so that the score's tables exist. Its output is played, not repeated.
+        Nothing, if the Csound that runs has stopped responding.
+    */
     void start (const CsoundEngine::Setup& setup);
 
     /** Lets a performance that is not host-driven run on a thread of its own, from now on and after each start(). */
@@ -59,11 +66,20 @@ public:
     /** Whether there was an exchange, or the performance has ended, since the last call. */
     bool takeHasExchanged() { return hasExchanged.exchange (false); }
 
-    /** Calls a function with the engine, or with null if there is none, between k-cycles. Not for the audio thread. */
+    /** Calls a function with the engine, or with null if there is none, between k-cycles. Not for the audio thread.
+
+        If Csound has stopped responding, the function is not called, and the result is its type's default.
+    */
     template <typename Function>
     auto betweenKCycles (Function&& function) const
     {
-        const juce::ScopedLock compiling (compileLock), running (engineLock);
+        using Result = std::invoke_result_t<Function, CsoundEngine*>;
+        const juce::ScopedLock compiling (compileLock);
+        const Hold running (*this);
+
+        if (! running.isHeld)
+            return Result();
+
         return function (engine.get());
     }
 
@@ -79,6 +95,16 @@ public:
     Debugger debugger;
 
 private:
+    /** The engine's lock, as soon as it is free, unless Csound stops responding meanwhile. */
+    struct Hold
+    {
+        explicit Hold (const Performance& performance);
+        ~Hold();
+
+        const platform::TimedLock& lock;
+        const bool isHeld;
+    };
+
     void run() override;
     void prepareKCycle (bool withExchange);
     void perform();
@@ -86,7 +112,7 @@ private:
     int render (juce::AudioBuffer<float>& buffer, int numInputs);
 
     juce::CriticalSection compileLock;
-    const juce::CriticalSection& engineLock;
+    platform::TimedLock engineLock;
     WidgetStore& widgets;
     OrvantaMessageQueue& queue;
     ConsoleLog& console;
@@ -100,7 +126,8 @@ private:
 
     bool usesOwnThread = false;
     std::atomic<int> guiRefreshRate { 20 };
-    std::atomic<bool> compiled { false }, performing { false }, held { false }, hasExchanged { false };
+    std::atomic<bool> compiled { false }, performing { false }, held { false }, hasExchanged { false },
+        exchangeIsAsked { false };
     const std::shared_ptr<CsoundWatch> watch = std::make_shared<CsoundWatch>();
 };
 

@@ -1,6 +1,7 @@
 #include "Language/OrvantaUtils.h"
 
 #include "Platform/Numbers.h"
+#include "Platform/Questions.h"
 
 namespace orvanta
 {
@@ -19,6 +20,7 @@ std::unique_ptr<juce::AlertWindow> makeAlert (const juce::String& title, const j
     for (int i = 0; i < buttons.size(); ++i)
         alert->addButton (buttons[i], i + 1);
 
+    platform::keepInFrontOfTheProgram (*alert);
     return alert;
 }
 

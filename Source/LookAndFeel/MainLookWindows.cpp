@@ -4,6 +4,7 @@
 #include "LookAndFeel/Palette.h"
 #include "LookAndFeel/SharedDrawing.h"
 #include "LookAndFeel/TextFitting.h"
+#include "Platform/Questions.h"
 
 namespace orvanta
 {
@@ -88,6 +89,7 @@ juce::AlertWindow* OrvantaLookAndFeel::createAlertWindow (const juce::String& ti
 
     // A window has no parent to inherit from, and the default look need not be this one.
     alert->setLookAndFeel (this);
+    platform::keepInFrontOfTheProgram (*alert);
     return alert;
 }
 

@@ -10,6 +10,7 @@
 #include "Widgets/OrvantaSlider.h"
 #include "Widgets/OrvantaTextEditor.h"
 #include "Widgets/OrvantaTextbox.h"
+#include "Widgets/PanelKeyboard.h"
 
 #include <juce_audio_utils/juce_audio_utils.h>
 
@@ -192,8 +193,7 @@ void OrvantaPluginAudioProcessorEditor::InsertTextEditor (OrvantaGUIClass& descr
 
 void OrvantaPluginAudioProcessorEditor::InsertMIDIKeyboard (OrvantaGUIClass& descriptor)
 {
-    auto& keyboard = add<juce::MidiKeyboardComponent> (descriptor, instrument.keyboardState,
-                                                       juce::MidiKeyboardComponent::horizontalKeyboard);
+    auto& keyboard = add<PanelKeyboard> (descriptor, instrument.keyboardState, PanelKeyboard::horizontalKeyboard);
     keyboard.setName ("midiKeyboard");
     keyboard.setLowestVisibleKey (getKeyUnderScrollArrow (descriptor.getIntProp (OrvantaIDs::value)));
     keyboard.setAlwaysOnTop (true);

@@ -165,6 +165,11 @@ private:
     //==============================================================================
     // WindowAudio.cpp
 
+    /** Tells the user if Csound has stopped responding: the audio device and the instrument can then be let go of
+        only by ending the program.
+    */
+    bool requireResponsiveCsound();
+
     void createFilter();
 
     /** The one way to let go of the processor and the device, which may wait for the audio thread. If Csound does not

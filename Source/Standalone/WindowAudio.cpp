@@ -5,6 +5,7 @@
 #include "Host/CsoundEngine.h"
 #include "Language/OrvantaUtils.h"
 #include "Platform/Process.h"
+#include "Platform/Questions.h"
 #include "Plugin/OrvantaPluginAudioProcessorEditor.h"
 #include "Standalone/AudioSettings/OrvantaAudioDeviceSelectorComponent.h"
 
@@ -13,10 +14,8 @@ namespace orvanta
 
 void StandaloneFilterWindow::resetFilter (bool rebuild)
 {
-    // Neither a new processor nor a new compile can start while Csound holds the audio thread.
-    if (processor != nullptr && processor->hasStoppedResponding())
-        return (void) check (juce::Result::fail ("Csound stopped responding, so the instrument cannot start again. "
-                                                 "Save what you need to keep, and close the program."));
+    if (! requireResponsiveCsound())
+        return;
 
     // A save must leave the keyboard with the source editor.
     const bool hadFocus = hasKeyboard();
@@ -46,6 +45,16 @@ void StandaloneFilterWindow::resetFilter (bool rebuild)
         focusPanel();
 
     appProperties->getUserSettings()->removeValue (SettingKeys::filterState);
+}
+
+bool StandaloneFilterWindow::requireResponsiveCsound()
+{
+    // Neither a new processor, nor a new compile, nor a change of device can start while Csound holds the audio
+    // thread: each would wait for it.
+    return processor == nullptr || ! processor->hasStoppedResponding()
+           || check (juce::Result::fail (
+               "Csound stopped responding, so neither the instrument nor the audio device can start again. "
+               "Save what you need to keep, and close the program."));
 }
 
 void StandaloneFilterWindow::createFilter()
@@ -121,6 +130,9 @@ void StandaloneFilterWindow::toggleAudio()
 
 void StandaloneFilterWindow::showAudioSettingsDialog()
 {
+    if (! requireResponsiveCsound())
+        return;
+
     const auto orStereo = [] (int numChannels) { return numChannels < 1 ? 2 : numChannels; };
     const auto numInputs = orStereo (processor->getTotalNumInputChannels());
     const auto numOutputs = orStereo (processor->getTotalNumOutputChannels());
@@ -144,6 +156,7 @@ void StandaloneFilterWindow::showAudioSettingsDialog()
 
     const std::unique_ptr<juce::DialogWindow> dialog (options.create());
     dialog->setLookAndFeel (&mainLookAndFeel);
+    platform::keepInFrontOfTheProgram (*dialog);
     dialog->runModalLoop();
 
     devices.storeSetup();

@@ -91,10 +91,18 @@ TEST_F (Program, ASidewaysWheelMovesAZoomedSound)
     app.window.click (inTheMiddle);
     jack.waitForPitch (440);
 
-    // X's button 7 turns the wheel to the right, 6 to the left.
-    app.window.pointAt (inTheMiddle, "click 7 click 1");
+    // X's button 7 turns the wheel to the right, 6 to the left. The turns come over a connection of their own, which
+    // a loaded machine may read after a click sent in the same moment: the click waits until they have been taken.
+    const auto turnThenClick = [&] (const juce::String& turns)
+    {
+        app.window.pointAt (inTheMiddle, turns);
+        juce::Thread::sleep (500);
+        app.window.click (inTheMiddle);
+    };
+
+    turnThenClick ("click 7");
     jack.waitForPitch (660);
-    app.window.pointAt (inTheMiddle, "click 6 click 6 click 1");
+    turnThenClick ("click 6 click 6");
     jack.waitForPitch (330);
     EXPECT_EQ (app.quit(), 0);
 }
@@ -243,11 +251,21 @@ TEST_F (Program, QuitsWithinSecondsWhenCsoundStopsResponding)
                        "endif\nendin\nschedule 2, 0, -1",
     };
 
+    /** What the user does while Csound stops responding, before quitting. */
+    enum class Meanwhile
+    {
+        nothing,
+        sendsAgain,
+        savesAtOnce,
+        opensAudioSettings
+    };
+
     struct Road
     {
         const char* name;
         juce::StringArray message;
         bool ownDevice, bySignal;
+        Meanwhile meanwhile = Meanwhile::nothing;
     };
 
     const Road roads[] = {
@@ -255,6 +273,21 @@ TEST_F (Program, QuitsWithinSecondsWhenCsoundStopsResponding)
         { "a pitch too high for poscil, and the close button", { "/freq", "f", "3.4e38" }, false, false },
         { "the same pitch, and SIGTERM", { "/freq", "f", "3.4e38" }, false, true },
         { "the loop on Csound's own device, and the close button", { "/stall", "f", "1" }, true, false },
+        { "the pitch, another value, and the close button",
+          { "/freq", "f", "3.4e38" },
+          false,
+          false,
+          Meanwhile::sendsAgain },
+        { "the pitch, a save that recompiles at once, and the close button",
+          { "/freq", "f", "3.4e38" },
+          false,
+          false,
+          Meanwhile::savesAtOnce },
+        { "the pitch, Audio Settings, and the close button",
+          { "/freq", "f", "3.4e38" },
+          false,
+          false,
+          Meanwhile::opensAudioSettings },
     };
 
     for (const auto& road : roads)
@@ -272,17 +305,50 @@ TEST_F (Program, QuitsWithinSecondsWhenCsoundStopsResponding)
         app.open (file, "Tone");
         jack.waitForPitch (440, devicePort);
 
-        auto command = juce::StringArray { "oscsend", "127.0.0.1", port };
-        command.addArray (road.message);
-        run (command);
+        const auto send = [&] (const juce::StringArray& message)
+        {
+            auto command = juce::StringArray { "oscsend", "127.0.0.1", port };
+            command.addArray (message);
+            run (command);
+        };
+
+        // The save comes while Csound has not yet been found to have stopped, so its recompile waits for it.
+        const auto editor =
+            road.meanwhile == Meanwhile::savesAtOnce ? std::optional (app.openSourceEditor()) : std::nullopt;
+
+        if (editor)
+            editor->type ("; kept\n");
+
+        send (road.message);
+
+        if (editor)
+            editor->press ("ctrl+s");
+
         app.waitForConsoleText ("Csound stopped responding");
         Window ("Csound output console").takePicture ("stopped-responding");
+
+        if (road.meanwhile == Meanwhile::sendsAgain)
+            send ({ "/freq", "f", "500" });
+
+        // A change of device there would wait for the audio thread, so the dialog is not shown.
+        if (road.meanwhile == Meanwhile::opensAudioSettings)
+        {
+            app.chooseOption ({ "Audio Settings..." });
+            const Window message ("Orvanta Message");
+            message.waitUntilActive().takePicture ("no-audio-settings");
+            Application::answer ("Ok");
+        }
 
         const auto start = juce::Time::getMillisecondCounterHiRes();
 
         if (road.bySignal)
         {
             EXPECT_EQ (app.terminate(), 0);
+        }
+        else if (editor)
+        {
+            EXPECT_EQ (app.quit(), 0);
+            EXPECT_TRUE (file.loadFileAsString().startsWith ("; kept"));
         }
         else
         {

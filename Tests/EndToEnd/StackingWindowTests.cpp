@@ -22,20 +22,6 @@ bool askForTheConsoleWithTheEditor()
     return true;
 }
 
-/** As the window manager stacks them, from the back. */
-juce::StringArray listWindowsFromTheBack()
-{
-    juce::StringArray ids;
-
-    for (const auto& hex : juce::StringArray::fromTokens (
-             run ({ "xprop", "-root", "_NET_CLIENT_LIST_STACKING" }).fromFirstOccurrenceOf ("#", false, false), ", ",
-             {}))
-        if (hex.startsWith ("0x"))
-            ids.add (juce::String (hex.getHexValue64()));
-
-    return ids;
-}
-
 void expectInFront (const Window& front, const Window& behind)
 {
     const auto ids = listWindowsFromTheBack();

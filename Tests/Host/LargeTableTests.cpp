@@ -8,6 +8,21 @@ namespace orvanta::test
 namespace
 {
 
+/** A thread sanitizer watches every access to memory, which makes a pass over a large table many times slower: under
+    it the tables are this much shorter, which still meets every race of a read in pieces.
+*/
+#ifdef __has_feature
+#if __has_feature(thread_sanitizer)
+#define ORVANTA_UNDER_THREAD_SANITIZER
+#endif
+#endif
+
+#ifdef ORVANTA_UNDER_THREAD_SANITIZER
+constexpr int lengthDivisor = 16;
+#else
+constexpr int lengthDivisor = 1;
+#endif
+
 /** How long a call takes, in milliseconds. */
 template <typename Function>
 double timeMs (Function&& function)
@@ -66,7 +81,7 @@ private:
 
 TEST (LargeTableThreads, TheAudioPlaysOnWhileASixteenMillionPointTableIsRead)
 {
-    constexpr int length = 1 << 24;
+    constexpr int length = (1 << 24) / lengthDivisor;
     const Rig rig ({ .score = "f1 0 " + juce::String (length) + " -7 0 " + juce::String (length) + " 1\nf0 z" });
     BusyAudioThread audio (rig);
     ASSERT_TRUE (waitUntil ([&] { return audio.numBlocks > 10; }));
@@ -104,7 +119,7 @@ TEST (LargeTableThreads, TheAudioPlaysOnWhileASixteenMillionPointTableIsRead)
 TEST (LargeTableThreads, ATableThatChangesWhileItIsReadIsReadAgain)
 {
     // Every two seconds of performance, the whole table changes sign; it never holds both signs at once.
-    constexpr int length = 1 << 20;
+    constexpr int length = (1 << 20) / lengthDivisor;
     const Rig rig (
         { .orchestra = "instr 1\nif metro(0.5) == 1 then\nvmult 1, -1, " + juce::String (length) + "\nendif\nendin",
           .score = "f1 0 " + juce::String (length) + " -7 1 " + juce::String (length) + " 1\ni1 0 z" });

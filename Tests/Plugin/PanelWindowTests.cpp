@@ -7,6 +7,10 @@
 
 #include <juce_audio_utils/juce_audio_utils.h>
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <thread>
+
 namespace orvanta
 {
 namespace
@@ -102,6 +106,46 @@ TEST_F (PanelWindow, KeysReachTheInstrumentAndTheMainWindow)
     test::run ({ "xdotool", "key", "ctrl+e" });
     EXPECT_TRUE (test::waitUntil ([&] { return commands.contains (ActionMessages::toggleEdit); })) << "in edit mode";
     instrument->removeActionListener (&commands);
+}
+
+/** The colour that the X server shows at that point of the screen. */
+juce::uint32 readScreen (juce::Point<int> point)
+{
+    const std::unique_ptr<Display, int (*) (Display*)> display (XOpenDisplay (nullptr), XCloseDisplay);
+    auto* pixels =
+        XGetImage (display.get(), DefaultRootWindow (display.get()), point.x, point.y, 1, 1, AllPlanes, ZPixmap);
+    const auto colour = (juce::uint32) XGetPixel (pixels, 0, 0);
+    XDestroyImage (pixels);
+    return colour;
+}
+
+TEST_F (PanelWindow, TheKeyboardDrawsNotesFromElsewhereWithoutATimerOfItsOwn)
+{
+    show ("keyboard bounds(0, 0, 300, 80), value(60)");
+    auto& keyboard = layout<juce::MidiKeyboardComponent> (1);
+
+    // A timer of its own would wake the program many times a second, playing or not.
+    EXPECT_FALSE (((juce::Timer&) keyboard).isTimerRunning()); // NOLINT: the keyboard's timer is a private base
+
+    const auto key = keyboard.getScreenPosition()
+                     + juce::Point ((int) (keyboard.getKeyStartPosition (60) + keyboard.getKeyWidth() / 2), 70);
+    ASSERT_TRUE (test::waitUntil ([&] { return readScreen (key) != 0; })) << "never shown";
+    const auto up = readScreen (key);
+
+    // As MIDI in does, on the audio thread.
+    const auto play = [&] (bool isOn)
+    {
+        std::thread (
+            [&] {
+                isOn ? instrument->keyboardState.noteOn (1, 60, 1.0f) : instrument->keyboardState.noteOff (1, 60, 0.0f);
+            })
+            .join();
+    };
+
+    play (true);
+    EXPECT_TRUE (test::waitUntil ([&] { return readScreen (key) != up; })) << "the note is not drawn";
+    play (false);
+    EXPECT_TRUE (test::waitUntil ([&] { return readScreen (key) == up; })) << "the key stays down";
 }
 
 TEST_F (PanelWindow, ARightClickOffersOnlyTheMenuOfWhatIsUnderIt)

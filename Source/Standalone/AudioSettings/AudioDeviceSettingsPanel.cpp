@@ -223,7 +223,7 @@ void AudioDeviceSettingsPanel::changeSetup (const std::function<void (Setup&)>& 
 
     if (const auto error = manager.setAudioDeviceSetup (setup, true); error.isNotEmpty())
         juce::AlertWindow::showMessageBoxAsync (juce::MessageBoxIconType::WarningIcon,
-                                                "Error when trying to open audio device!", error);
+                                                "Error when trying to open audio device!", error, {}, this);
 
     showSetup();
 }

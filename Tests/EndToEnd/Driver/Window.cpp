@@ -54,6 +54,19 @@ juce::String xdotool (const juce::String& words)
     return run (juce::StringArray::fromTokens (("xdotool " + words).trim(), false));
 }
 
+juce::StringArray listWindowsFromTheBack()
+{
+    juce::StringArray ids;
+
+    for (const auto& hex : juce::StringArray::fromTokens (
+             run ({ "xprop", "-root", "_NET_CLIENT_LIST_STACKING" }).fromFirstOccurrenceOf ("#", false, false), ", ",
+             {}))
+        if (hex.startsWith ("0x"))
+            ids.add (juce::String (hex.getHexValue64()));
+
+    return ids;
+}
+
 //==============================================================================
 juce::String Window::findId() const
 {

@@ -14,6 +14,9 @@ void waitFor (const juce::String& what, const std::function<bool()>& condition);
 /** Runs xdotool with those words, which are separated by spaces, and returns what it printed. */
 juce::String xdotool (const juce::String& words);
 
+/** The ids of the windows, as the window manager stacks them, from the back. */
+juce::StringArray listWindowsFromTheBack();
+
 /** A window of another program, used through the real pointer and keyboard. It is known by its title alone, and each
     call first waits for it to be on the screen. A call that cannot be carried out throws.
 
