@@ -270,9 +270,4 @@ void CodeWindow::showOrvantaHelp()
             &getLookAndFeel());
 }
 
-void CodeWindow::broughtToFront()
-{
-    platform::countWindowsInSight (*this);
-}
-
 } // namespace orvanta

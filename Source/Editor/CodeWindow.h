@@ -65,7 +65,6 @@ public:
     //==============================================================================
     void closeButtonPressed() override;
     void maximiseButtonPressed() override;
-    void broughtToFront() override;
 
     juce::StringArray getMenuBarNames() override;
     juce::PopupMenu getMenuForIndex (int index, const juce::String& name) override;

@@ -1,66 +1,317 @@
+// JUCE's own table of the Xlib functions that it calls, through which its events reach us before it handles them.
+// This file is built without the shared precompiled header, so that the switch comes before JUCE's header.
+#define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
+
 #include "Platform/WindowStacking.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
 
 namespace orvanta::platform
 {
 namespace
 {
 
-/** A connection of our own, as JUCE keeps its own to itself. It is opened for each request: one kept open would be
-    closed at exit, perhaps after the server has gone, and Xlib then ends the process. Null without a display.
+/** Xlib's name for the event, KeyPress, is JUCE's class. */
+constexpr int keyPressEvent = 2;
+
+/** A connection of our own, as JUCE keeps its own to itself: opened at the first request, and never closed, as
+    closing it after the server has gone would make Xlib end the process. Null without a display.
 */
-std::unique_ptr<Display, int (*) (Display*)> connect()
+Display* getDisplay()
 {
-    return { XOpenDisplay (nullptr), XCloseDisplay };
+    static Display* const display = XOpenDisplay (nullptr);
+    return display;
+}
+
+/** Whether the window manager has taken the window on, and so owns its state. */
+bool isManaged (Display* display, ::Window window)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long numItems = 0, bytesLeft = 0;
+    unsigned char* data = nullptr;
+
+    const auto found = XGetWindowProperty (display, window, XInternAtom (display, "WM_STATE", False), 0, 1, False,
+                                           AnyPropertyType, &type, &format, &numItems, &bytesLeft, &data)
+                       == Success;
+
+    if (data != nullptr)
+        XFree (data);
+
+    return found && type != None;
+}
+
+/** A window that is not yet managed states its own wishes, which the window manager reads as it takes it on. */
+void writeState (Display* display, ::Window window, Atom state, const std::vector<Atom>& changed, bool isAdded)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long numItems = 0, bytesLeft = 0;
+    unsigned char* data = nullptr;
+    std::vector<Atom> atoms;
+
+    if (XGetWindowProperty (display, window, state, 0, 64, False, XA_ATOM, &type, &format, &numItems, &bytesLeft, &data)
+            == Success
+        && type == XA_ATOM && format == 32)
+        atoms.assign ((const Atom*) data, (const Atom*) data + numItems);
+
+    if (data != nullptr)
+        XFree (data);
+
+    std::erase_if (atoms, [&] (Atom atom) { return std::ranges::find (changed, atom) != changed.end(); });
+
+    if (isAdded)
+        atoms.insert (atoms.end(), changed.begin(), changed.end());
+
+    XChangeProperty (display, window, state, XA_ATOM, 32, PropModeReplace, (const unsigned char*) atoms.data(),
+                     (int) atoms.size());
+}
+
+//==============================================================================
+/** The peer of that X window of ours, or null. */
+juce::ComponentPeer* findPeer (::Window window)
+{
+    for (int i = juce::ComponentPeer::getNumPeers(); --i >= 0;)
+        if (auto* peer = juce::ComponentPeer::getPeer (i); (::Window) peer->getNativeHandle() == window)
+            return peer;
+
+    return nullptr;
+}
+
+/** The part of each window that last had the keyboard, as far as JUCE has told. */
+std::vector<juce::Component::SafePointer<juce::Component>> lastFocusedParts;
+
+void rememberFocus (juce::Component& part)
+{
+    std::erase_if (lastFocusedParts, [&part] (const auto& other)
+                   { return other == nullptr || other->getTopLevelComponent() == part.getTopLevelComponent(); });
+    lastFocusedParts.emplace_back (&part);
+}
+
+juce::Component* findLastFocusedPart (juce::Component& window)
+{
+    for (const auto& part : lastFocusedParts)
+        if (part != nullptr && part->getTopLevelComponent() == &window && part->isShowing()
+            && part->getWantsKeyboardFocus())
+            return part.getComponent();
+
+    return nullptr;
+}
+
+/** Moves JUCE's keyboard focus into the window that the display gives the keys to, as JUCE would have done on its
+    FocusIn. JUCE takes a FocusIn or FocusOut in only if its own flag for the window says otherwise; when the keyboard
+    moves on and back before it handles the first of them, the flags go stale, later changes are ignored, and the
+    keys go to the window that had them before.
+*/
+void giveKeyboardTo (juce::ComponentPeer& peer)
+{
+    auto& window = peer.getComponent();
+    const auto isInWindow = [&window] (juce::Component* component)
+    { return component != nullptr && (component == &window || window.isParentOf (component)); };
+
+    auto* focused = juce::Component::getCurrentlyFocusedComponent();
+
+    // A window that waits for a modal one passes its keys on to that one anyway.
+    if (isInWindow (focused) || window.isCurrentlyBlockedByAnotherModalComponent())
+        return;
+
+    // Taken from the other window as JUCE does, so that it gives the same part the keyboard when it has it again.
+    if (focused != nullptr)
+        if (auto* previous = focused->getPeer(); previous != nullptr && previous != &peer)
+            previous->handleFocusLoss();
+
+    // A key that the display sent before the keyboard moved on again goes to the window itself: taking a part's focus
+    // would take the keyboard back from the window manager.
+    if (! peer.isFocused())
+        return;
+
+    if (auto* part = findLastFocusedPart (window))
+        part->grabKeyboardFocus();
+    else
+        peer.handleFocusGain();
+
+    // A window of which no part takes the keyboard gets the keys itself, never another window's part.
+    if (! isInWindow (juce::Component::getCurrentlyFocusedComponent()))
+        juce::Component::unfocusAllComponents();
+}
+
+/** What JUCE reads its events with. */
+juce::X11Symbols::XNextEvent readEventForJuce = nullptr;
+
+/** Reads the next event for JUCE, and puts the keyboard focus right before JUCE handles the event. A key goes to the
+    window that the display sent it to; a FocusIn counts if the window has the keyboard still, as JUCE checks too.
+*/
+int readEvent (::Display* display, XEvent* event)
+{
+    const auto result = readEventForJuce (display, event);
+
+    if (event->type == keyPressEvent || event->type == FocusIn)
+        if (auto* peer = findPeer (event->xany.window);
+            peer != nullptr && (event->type != FocusIn || peer->isFocused()))
+            giveKeyboardTo (*peer);
+
+    return result;
 }
 
 /** The property of a window that is hidden from JUCE alone: the window manager keeps it as it is. */
 const juce::Identifier outOfSight ("minimisedOutOfSight");
 
-} // namespace
-
-void countWindowsInSight (juce::Component& windowInFront)
+class WindowManagerFollower final : private juce::ComponentListener, private juce::FocusChangeListener
 {
-    if (windowInFront.getProperties().contains (outOfSight))
+public:
+    WindowManagerFollower()
     {
-        windowInFront.getProperties().remove (outOfSight);
-        windowInFront.setVisible (true);
+        juce::Desktop::getInstance().addFocusChangeListener (this);
+        countWindowsInSight (nullptr);
+
+        // JUCE has loaded its table by now: it opens the display as the desktop is made.
+        if (juce::XWindowSystem::getInstance()->getDisplay() != nullptr)
+        {
+            auto& xlib = *juce::X11Symbols::getInstance();
+            readEventForJuce = std::exchange (xlib.xNextEvent, readEvent);
+        }
     }
 
-    auto& desktop = juce::Desktop::getInstance();
+private:
+    /** Watches every window on the desktop, and takes those that are minimised out of JUCE's count. */
+    void countWindowsInSight (juce::Component* windowInFront)
+    {
+        auto& desktop = juce::Desktop::getInstance();
 
-    for (int i = desktop.getNumComponents(); --i >= 0;)
-        if (auto* window = desktop.getComponent (i); window != &windowInFront && window->isVisible()
-                                                     && window->getPeer() != nullptr
-                                                     && window->getPeer()->isMinimised())
+        for (int i = desktop.getNumComponents(); --i >= 0;)
         {
-            // Hidden from JUCE alone: X ignores a request to unmap what the window manager has unmapped already.
-            window->getProperties().set (outOfSight, true);
-            window->setVisible (false);
+            auto* window = desktop.getComponent (i);
+            window->addComponentListener (this);
+
+            if (window != windowInFront && window->isVisible() && window->getPeer() != nullptr
+                && window->getPeer()->isMinimised())
+            {
+                // Hidden from JUCE alone: X ignores a request to unmap what the window manager has unmapped already.
+                window->getProperties().set (outOfSight, true);
+                window->setVisible (false);
+            }
         }
+    }
+
+    /** JUCE calls this when the window manager shows a window again, and before it places a click. */
+    void componentBroughtToFront (juce::Component& window) override
+    {
+        const juce::Component::SafePointer safeWindow (&window);
+
+        if (window.getProperties().contains (outOfSight))
+        {
+            window.setVisible (true);
+
+            // The window manager may have handed it the keyboard while JUCE thought it hidden.
+            if (safeWindow != nullptr && window.getPeer() != nullptr && window.getPeer()->isFocused())
+                giveKeyboardTo (*window.getPeer());
+        }
+
+        if (safeWindow != nullptr)
+            countWindowsInSight (safeWindow.getComponent());
+
+        readModifierKeys();
+    }
+
+    /** JUCE may leave part of what a window grows by unpainted, as the edge along the right and the bottom. */
+    void componentMovedOrResized (juce::Component& window, bool, bool wasResized) override
+    {
+        if (wasResized)
+            window.repaint();
+    }
+
+    void componentVisibilityChanged (juce::Component& window) override
+    {
+        if (window.isVisible())
+            window.getProperties().remove (outOfSight);
+        else
+            repaintBehind (window);
+    }
+
+    void componentBeingDeleted (juce::Component& window) override
+    {
+        if (window.isVisible())
+            repaintBehind (window);
+    }
+
+    /** The window manager tells a window what another has uncovered, but JUCE may not paint it until the pointer
+        next moves there.
+    */
+    static void repaintBehind (juce::Component& gone)
+    {
+        auto& desktop = juce::Desktop::getInstance();
+        const auto area = gone.getScreenBounds();
+
+        for (int i = desktop.getNumComponents(); --i >= 0;)
+            if (auto* window = desktop.getComponent (i); window != &gone && window->isVisible())
+                if (const auto uncovered = window->getScreenBounds().getIntersection (area); ! uncovered.isEmpty())
+                    window->repaint (window->getLocalArea (nullptr, uncovered));
+    }
+
+    void globalFocusChanged (juce::Component* focused) override
+    {
+        if (focused != nullptr)
+        {
+            rememberFocus (*focused);
+            readModifierKeys();
+        }
+
+        countWindowsInSight (focused != nullptr ? focused->getTopLevelComponent() : nullptr);
+    }
+};
+
+} // namespace
+
+void followWindowManager()
+{
+    // Never deleted: JUCE's desktop, which calls it, goes at the end in its own time.
+    static const auto* follower = new WindowManagerFollower();
+    juce::ignoreUnused (follower);
+}
+
+juce::ModifierKeys readModifierKeys()
+{
+    using Keys = juce::ModifierKeys;
+
+    // JUCE's record of the keys that are down, which the display renews whenever a window gains the keyboard, in
+    // step with the key events that follow. The display's state of this moment may be ahead of those.
+    const auto isDown = [] (std::initializer_list<int> keys)
+    { return std::ranges::any_of (keys, [] (int key) { return juce::KeyPress::isKeyCurrentlyDown (key); }); };
+
+    int flags = 0;
+
+    if (isDown ({ XK_Shift_L, XK_Shift_R }))
+        flags |= Keys::shiftModifier;
+
+    if (isDown ({ XK_Control_L, XK_Control_R }))
+        flags |= Keys::ctrlModifier;
+
+    if (isDown ({ XK_Alt_L, XK_Alt_R }))
+        flags |= Keys::altModifier;
+
+    Keys::currentModifiers = Keys::currentModifiers.withOnlyMouseButtons().withFlags (flags);
+    return Keys::currentModifiers;
 }
 
 void setMaximised (juce::Component& window, bool isMaximised)
 {
     auto* peer = window.getPeer();
-    const auto connection = connect();
-    auto* display = connection.get();
+    auto* display = getDisplay();
 
     if (peer == nullptr || display == nullptr)
         return;
 
     const auto id = (::Window) peer->getNativeHandle();
-    const auto root = DefaultRootWindow (display);
     const Atom state = XInternAtom (display, "_NET_WM_STATE", False);
-    const Atom maximised[] { XInternAtom (display, "_NET_WM_STATE_MAXIMIZED_VERT", False),
-                             XInternAtom (display, "_NET_WM_STATE_MAXIMIZED_HORZ", False) };
+    const std::vector maximised { XInternAtom (display, "_NET_WM_STATE_MAXIMIZED_VERT", False),
+                                  XInternAtom (display, "_NET_WM_STATE_MAXIMIZED_HORZ", False) };
 
-    // The window manager reads the property of a window when it takes that on, and changes it only when asked once
-    // it has. Which of the two this is cannot be told from here, as JUCE's own requests may still be on their way.
-    if (isMaximised)
-        XChangeProperty (display, id, state, XA_ATOM, 32, PropModeAppend, (const unsigned char*) maximised, 2);
+    // A managed window's state is the window manager's, to be asked for; JUCE may map a window that is not managed
+    // yet after this, through its own connection, and then the window manager reads what it finds written.
+    if (! isManaged (display, id))
+        writeState (display, id, state, maximised, isMaximised);
 
     XEvent event {};
     event.xclient.type = ClientMessage;
@@ -72,7 +323,8 @@ void setMaximised (juce::Component& window, bool isMaximised)
     event.xclient.data.l[2] = (long) maximised[1];
     event.xclient.data.l[3] = 1; // from an application
 
-    XSendEvent (display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XSendEvent (display, DefaultRootWindow (display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XSync (display, False);
 }
 
 } // namespace orvanta::platform

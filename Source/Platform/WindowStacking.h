@@ -2,7 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-/** What the window manager is told about our windows beyond what JUCE tells it. Message thread only.
+/** What the window manager is told about our windows beyond what JUCE tells it, and what JUCE is told about them
+    beyond what it learns itself. Message thread only.
 
     JUCE decides which of its windows a click hits from its own order of them, in which every window that is always
     on top stands in front of the others. The window manager has to stack them the same way, or a click lands in a
@@ -17,11 +18,22 @@ namespace orvanta::platform
 */
 void setMaximised (juce::Component& window, bool isMaximised);
 
-/** JUCE still counts a minimised window as standing where it stood, so a click there on a window behind finds none,
-    and brings the minimised one back. Call this from the broughtToFront() of each window that may be minimised or
-    clicked: JUCE calls that before it places a click, and when the window manager shows a window again. It takes the
-    minimised windows out of JUCE's count, and that one back in.
+/** Keeps JUCE's picture of every window of the program, whatever its kind, in step with what the window manager
+    shows, from now until the program ends. Call it once, before the first window is shown.
+
+    - JUCE still counts a minimised window as standing where it stood, so a click there on a window behind finds
+      none. Minimised windows are taken out of JUCE's count whenever a window comes to the front, which JUCE makes
+      happen before it places a click, and each is put back as the window manager shows it again, however that is
+      asked for.
+    - A key goes to the window that the display sends it to: JUCE's keyboard focus is moved there first if it lags
+      behind, as it does when the keyboard moves on and back before JUCE has heard of the first move.
+    - The window manager keeps the key releases that it takes, as Alt's after Alt+Tab, so the modifier keys are read
+      afresh whenever a window of the program gains the keyboard.
+    - A window that grows is painted whole, and what a window that goes uncovers is painted at once.
 */
-void countWindowsInSight (juce::Component& windowInFront);
+void followWindowManager();
+
+/** Sets JUCE's modifier keys from the keys that the display last said are down, and returns them. */
+juce::ModifierKeys readModifierKeys();
 
 } // namespace orvanta::platform

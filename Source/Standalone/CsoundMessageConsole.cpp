@@ -1,7 +1,6 @@
 #include "Standalone/CsoundMessageConsole.h"
 
 #include "Platform/Fonts.h"
-#include "Platform/WindowStacking.h"
 
 namespace orvanta
 {
@@ -27,11 +26,6 @@ CsoundMessageConsole::CsoundMessageConsole (juce::Rectangle<int> mainWindowArea,
         area = area.constrainedWithin (display->userArea);
 
     setBounds (area);
-}
-
-void CsoundMessageConsole::broughtToFront()
-{
-    platform::countWindowsInSight (*this);
 }
 
 } // namespace orvanta

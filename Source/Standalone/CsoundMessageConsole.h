@@ -13,7 +13,6 @@ public:
     CsoundMessageConsole (juce::Rectangle<int> mainWindowArea, juce::LookAndFeel& look);
 
     void closeButtonPressed() override { setVisible (false); }
-    void broughtToFront() override;
 
     ConsoleText text;
 

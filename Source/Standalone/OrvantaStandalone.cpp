@@ -1,6 +1,7 @@
 #include "Standalone/OrvantaStandalone.h"
 
 #include "Platform/Process.h"
+#include "Platform/WindowStacking.h"
 #include "Settings/Settings.h"
 
 namespace orvanta
@@ -13,6 +14,7 @@ void OrvantaStandalone::initialise (const juce::String& commandLine)
 
     setUpSettings();
     sidewaysWheel = std::make_unique<platform::SidewaysWheel>();
+    platform::followWindowManager();
 
     const auto mode = platform::getExecutableName() == productName ? Mode::studio : Mode::player;
     mainWindow = std::make_unique<StandaloneFilterWindow> (productName, juce::Colours::black, commandLine, mode);

@@ -5,7 +5,6 @@
 #include "Language/OrvantaUtils.h"
 #include "Platform/Files.h"
 #include "Platform/Process.h"
-#include "Platform/WindowStacking.h"
 
 namespace orvanta
 {
@@ -267,11 +266,6 @@ void StandaloneFilterWindow::updateConsoles()
         catchUp (codeWindow.outputConsole.textEditor, editorConsolePosition);
         codeWindow.debuggerConsole.setDebugText (processor->getDebugText());
     }
-}
-
-void StandaloneFilterWindow::broughtToFront()
-{
-    platform::countWindowsInSight (*this);
 }
 
 } // namespace orvanta

@@ -53,7 +53,6 @@ public:
     AudioDevices devices;
 
     void resized() override;
-    void broughtToFront() override;
     bool keyPressed (const juce::KeyPress& key) override;
 
     //==============================================================================

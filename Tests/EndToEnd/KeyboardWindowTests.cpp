@@ -1,4 +1,4 @@
-// The keys go where the user last aimed them.
+// The keys go where the user last aimed them, with the modifiers that are really held.
 
 #include "EndToEnd/Driver/Application.h"
 #include "EndToEnd/Tone.h"
@@ -6,6 +6,24 @@
 
 namespace orvanta::test
 {
+
+TEST (Keyboard, AltTabLeavesNoAltHeldSoCtrlSSavesAndReturnBreaksTheLine)
+{
+    const TempFolder folder;
+    const auto file = folder.write ("tone.csd", Tone().toText());
+    Application app;
+    app.open (file, "Tone");
+    const auto editor = app.openSourceEditor();
+    editor.press ("ctrl+End").type ("; typed");
+
+    app.window.click (Application::onPanel ({ 300, 150 })).waitUntilActive();
+    xdotool ("key alt+Tab ctrl+s Return");
+    xdotool ("type QQ");
+
+    waitFor ("the save", [&] { return file.loadFileAsString().contains ("; typed"); });
+    waitFor ("the broken line", [&] { return editor.copyText().endsWith ("; typed\nQQ"); });
+    EXPECT_EQ (app.quit ({ "No" }), 0);
+}
 
 TEST (Keyboard, OpeningFromTheMainWindowLeavesItTheKeyboard)
 {
