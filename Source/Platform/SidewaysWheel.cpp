@@ -1,3 +1,7 @@
+// JUCE's own table of the Xlib functions that it calls, through which its events reach us before it handles them.
+// This file is built without the shared precompiled header, so that the switch comes before JUCE's header.
+#define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
+
 #include "Platform/SidewaysWheel.h"
 
 #include <X11/Xlib.h>
@@ -52,6 +56,9 @@ juce::ComponentPeer* findPeerUnderPointer (Display* display)
 
     return nullptr;
 }
+
+/** What JUCE read its events with before. */
+juce::X11Symbols::XNextEvent readEventForJuce = nullptr;
 
 } // namespace
 
@@ -121,6 +128,31 @@ SidewaysWheel::SidewaysWheel()
     connection.reset (new Connection { display, opcode });
     juce::LinuxEventLoop::registerFdCallback (ConnectionNumber (display),
                                               [events = connection.get()] (int) { events->readEvents(); });
+    takeTurnsBeforeJuceEvents();
+    openConnection = connection.get();
+}
+
+void SidewaysWheel::takeTurnsBeforeJuceEvents()
+{
+    // The turns come over a connection of their own, which may be read after JUCE's: a click sent just after a turn
+    // would then select in the view as it was. The turns that came before a press, a release or a move of the pointer
+    // are taken before JUCE handles it. Once put in, JUCE's reader stays ours, as another may have wrapped it since.
+    if (readEventForJuce != nullptr || juce::XWindowSystem::getInstance()->getDisplay() == nullptr)
+        return;
+
+    auto& xlib = *juce::X11Symbols::getInstance();
+    readEventForJuce = std::exchange (
+        xlib.xNextEvent,
+        [] (::Display* display, XEvent* event)
+        {
+            const auto result = readEventForJuce (display, event);
+
+            if (openConnection != nullptr
+                && (event->type == ButtonPress || event->type == ButtonRelease || event->type == MotionNotify))
+                openConnection->readEvents();
+
+            return result;
+        });
 }
 
 SidewaysWheel::~SidewaysWheel()
@@ -128,6 +160,7 @@ SidewaysWheel::~SidewaysWheel()
     if (connection == nullptr)
         return;
 
+    openConnection = nullptr;
     juce::LinuxEventLoop::unregisterFdCallback (ConnectionNumber (connection->display));
     XCloseDisplay (connection->display);
 }

@@ -17,6 +17,11 @@ public:
 
 private:
     struct Connection;
+    static void takeTurnsBeforeJuceEvents();
+
+    /** The wheel's connection while there is one. */
+    static inline const Connection* openConnection = nullptr;
+
     std::unique_ptr<Connection> connection;
 
     JUCE_DECLARE_NON_COPYABLE (SidewaysWheel)

@@ -91,18 +91,11 @@ TEST_F (Program, ASidewaysWheelMovesAZoomedSound)
     app.window.click (inTheMiddle);
     jack.waitForPitch (440);
 
-    // X's button 7 turns the wheel to the right, 6 to the left. The turns come over a connection of their own, which
-    // a loaded machine may read after a click sent in the same moment: the click waits until they have been taken.
-    const auto turnThenClick = [&] (const juce::String& turns)
-    {
-        app.window.pointAt (inTheMiddle, turns);
-        juce::Thread::sleep (500);
-        app.window.click (inTheMiddle);
-    };
-
-    turnThenClick ("click 7");
+    // X's button 7 turns the wheel to the right, 6 to the left; each click that follows at once selects in the view
+    // that its turns have moved.
+    app.window.pointAt (inTheMiddle, "click 7 click 1");
     jack.waitForPitch (660);
-    turnThenClick ("click 6 click 6");
+    app.window.pointAt (inTheMiddle, "click 6 click 6 click 1");
     jack.waitForPitch (330);
     EXPECT_EQ (app.quit(), 0);
 }

@@ -99,5 +99,29 @@ TEST_F (PointerEdits, ASidewaysWheelMovesAZoomedSoundItsWay)
     }
 }
 
+TEST_F (PointerEdits, ASidewaysTurnAndAClickSentTogetherAreTakenInTheirOrder)
+{
+    // Made after the window, as in the program: its connection to the display comes after JUCE's.
+    open ("soundfiler bounds(0, 0, 500, 150), zoom(0.5)");
+    showInWindow();
+    const platform::SidewaysWheel sidewaysWheel;
+    auto& view = layout<OrvantaSoundfiler> (1).soundfiler;
+    view.setWaveform (juce::AudioBuffer<float> (1, 1000));
+
+    // The turns and the click all wait to be read at once: the click selects in the view that the turns have moved.
+    for (const auto* turns : { "7", "6" })
+    {
+        const auto start = view.getVisibleRange().getStart();
+        test::pointAt (view, { 250, 50 }, { "click", turns, "click", turns, "click", "1" });
+        ASSERT_TRUE (test::waitUntil ([&] { return view.getVisibleRange().getStart() != start; })) << turns;
+        test::pumpMessages (100);
+
+        const auto shown = view.getVisibleRange();
+        EXPECT_NEAR (view.getRegion().getStart(), shown.getStart() + shown.getLength() / 2, shown.getLength() / 50)
+            << turns << ": selected at " << view.getRegion().getStart() << " in " << shown.getStart() << ".."
+            << shown.getEnd();
+    }
+}
+
 } // namespace
 } // namespace orvanta
