@@ -30,6 +30,8 @@ public:
     juce::Component part;
 
 private:
+    using juce::Component::keyPressed;
+
     bool keyPressed (const juce::KeyPress& key, juce::Component*) override
     {
         typed << juce::String::charToString (key.getTextCharacter());
