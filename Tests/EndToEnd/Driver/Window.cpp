@@ -88,7 +88,11 @@ bool Window::isOpen() const
 
 bool Window::isActive() const
 {
-    return ask ({ "xdotool", "getwindowfocus", "getwindowname" }) == title.trim();
+    // The keyboard's window, and the window manager's active one: a program can move the keyboard itself, and a click
+    // that comes before the window manager has taken that in may never reach the window.
+    const auto names = juce::StringArray::fromLines (
+        ask ({ "xdotool", "getwindowfocus", "getwindowname", "getactivewindow", "getwindowname" }));
+    return names.size() == 2 && names[0] == title.trim() && names[1] == title.trim();
 }
 
 const Window& Window::waitUntilOpen() const
