@@ -316,6 +316,51 @@ TEST_P (Restore, TakesClicksAndKeysAfterItComesBackByAltTabAndByActivation)
     EXPECT_EQ (app.quit (kind.changesText ? juce::StringArray { "No" } : juce::StringArray {}), 0);
 }
 
+/** The file selector of a player that finds no instrument beside it, which needs a program of its own. */
+TEST (PlayerRestore, TheFileSelectorTakesClicksAfterItComesBackByAltTabAndByActivation)
+{
+    TempFolder folder;
+    folder.write ("chosen.csd", Tone { .caption = "Chosen" }.toText());
+    const auto player = folder["player"];
+    ASSERT_TRUE (Application::getProgram().copyFileTo (player) && player.setExecutePermission (true));
+
+    Application app ({ player.getFullPathName() }, "Orvanta", true);
+    const Window selector ("File selector");
+
+    for (int round = 0; round < 2; ++round)
+    {
+        SCOPED_TRACE (roads[round].name);
+        xdotool ("windowminimize --sync " + selector.activate().getId());
+        app.window.click (Application::onPanel ({ 100, 100 })).waitUntilActive();
+
+        if (round == 0)
+            bringBackByAltTab (selector);
+        else
+            run ({ "xdotool", "search", "--name", "^File selector$", "windowactivate", "--sync" });
+
+        selector.waitUntilActive().takePicture ("restored-file-selector");
+
+        // Its list opens at a click and closes at Escape; at the end it opens the instrument picked.
+        selector.click ({ 100, 36 });
+        Window ("menu").waitUntilOpen();
+
+        if (round == 0)
+        {
+            xdotool ("key Escape");
+            Window ("menu").waitUntilClosed();
+            EXPECT_TRUE (selector.isActive());
+        }
+        else
+        {
+            app.chooseFromMenu ({ -1 });
+            app.window.title = "Chosen";
+            selector.waitUntilClosed();
+        }
+    }
+
+    EXPECT_EQ (app.quit(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P (
     EveryKindOfWindow, Restore, testing::ValuesIn (kinds),
     [] (const auto& info) {
