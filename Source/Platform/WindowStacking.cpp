@@ -153,24 +153,53 @@ void giveKeyboardTo (juce::ComponentPeer& peer)
 /** The window of ours that last lost the keyboard. */
 ::Window lastToLoseKeyboard = None;
 
-/** JUCE brings the modal windows to the front when a window that they block is clicked, but not when the window manager
-    gives it the keyboard, as Alt+Tab or a task entry does: a modal window that is minimised would then stay so, while
-    the keys went to it unseen. Not while the keyboard falls back from a modal window that is being minimised, which
-    would bring that straight back.
+/** Brings the modal windows to the front, if one of them is minimised and they block this window. Returns whether it
+    did.
 */
-void bringBackModalWindowsFor (juce::ComponentPeer& peer)
+bool bringBackMinimisedModalWindows (juce::ComponentPeer& blocked)
 {
     auto* display = getDisplay();
-    auto* lost = findPeer (lastToLoseKeyboard);
 
-    if (display == nullptr || ! peer.getComponent().isCurrentlyBlockedByAnotherModalComponent()
-        || (lost != nullptr && lost->getComponent().isCurrentlyModal (false)))
-        return;
+    if (display == nullptr || ! blocked.getComponent().isCurrentlyBlockedByAnotherModalComponent())
+        return false;
 
     for (int i = 0; i < juce::Component::getNumCurrentlyModalComponents(); ++i)
         if (auto* modal = juce::Component::getCurrentlyModalComponent (i)->getPeer();
             modal != nullptr && readWindowState (display, (::Window) modal->getNativeHandle()) == IconicState)
-            return juce::ModalComponentManager::getInstance()->bringModalComponentsToFront();
+        {
+            juce::ModalComponentManager::getInstance()->bringModalComponentsToFront();
+            return true;
+        }
+
+    return false;
+}
+
+/** A minimised modal window comes back when a window that it blocks is given the keyboard (Alt+Tab, a task entry):
+    else that window would seem to take no input, while its keys went to the modal one unseen. Not while the keyboard
+    falls back from a modal window that is being minimised, which would bring that straight back.
+
+    And when such a window is clicked. JUCE answers that click by first giving the keyboard to the blocked window and
+    then bringing the modal one to the front, and the two then race for the keyboard; so the click goes no further.
+*/
+bool bringBackModalWindowsOn (const XEvent& event)
+{
+    auto* peer = findPeer (event.xany.window);
+
+    if (peer == nullptr)
+        return false;
+
+    if (event.type == ButtonPress)
+        return bringBackMinimisedModalWindows (*peer);
+
+    // Not the keyboard's passing through the window under the pointer on its way to the root window.
+    if (event.type != FocusIn || event.xfocus.detail == NotifyPointer)
+        return false;
+
+    if (auto* lost = findPeer (lastToLoseKeyboard); lost != nullptr && lost->getComponent().isCurrentlyModal (false))
+        return false;
+
+    bringBackMinimisedModalWindows (*peer);
+    return false;
 }
 
 /** What JUCE reads its events and window properties with. */
@@ -211,10 +240,9 @@ int readEvent (::Display* display, XEvent* event)
             peer != nullptr && (event->type != FocusIn || peer->isFocused()))
             giveKeyboardTo (*peer);
 
-    // Not the keyboard's passing through the window under the pointer on its way to the root window.
-    if (event->type == FocusIn && event->xfocus.detail != NotifyPointer)
-        if (auto* peer = findPeer (event->xany.window))
-            bringBackModalWindowsFor (*peer);
+    // An event for no window, which JUCE passes over.
+    if (bringBackModalWindowsOn (*event))
+        event->xany.window = None;
 
     if (event->type == FocusOut && event->xfocus.detail != NotifyPointer)
         lastToLoseKeyboard = event->xany.window;

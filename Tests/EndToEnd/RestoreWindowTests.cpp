@@ -80,11 +80,24 @@ struct Restore : testing::TestWithParam<Kind>
     /** Minimised by the window manager, then another window clicked, which is when JUCE is told of it. */
     void minimise (const Window& window) const
     {
-        xdotool ("windowminimize --sync " + window.activate().getId());
-
-        // The window manager passes the keyboard on to a window that it blocks; a click there would bring it back.
+        // The window manager passes the keyboard on to a window that it blocks; a click there would bring it back. JUCE
+        // keeps a modal window in front of the windows that it blocks, and so may bring it straight back as one of
+        // them takes the keyboard; it is minimised again then.
         if (GetParam().isModal)
-            return waitFor ("the keyboard to fall back", [&] { return findActiveTitle().isNotEmpty(); });
+            return waitFor ("the keyboard to fall back",
+                            [&]
+                            {
+                                xdotool ("windowminimize --sync " + window.activate().getId());
+                                return waitUntil (
+                                    [&]
+                                    {
+                                        const auto active = findActiveTitle();
+                                        return active.isNotEmpty() && active != window.title;
+                                    },
+                                    2000);
+                            });
+
+        xdotool ("windowminimize --sync " + window.activate().getId());
 
         if (window.title == editor.title)
             return app.window.click (Application::onPanel ({ 300, 150 })).waitUntilActive(), void();
@@ -300,7 +313,17 @@ TEST_P (Restore, TakesClicksAndKeysAfterItComesBackByAltTabAndByActivation)
     {
         SCOPED_TRACE (roads[round].name);
         minimise (window);
-        roads[round].bringBack (*this, window);
+
+        // A trace does not name the road of a step that throws.
+        try
+        {
+            roads[round].bringBack (*this, window);
+        }
+        catch (const std::runtime_error& error)
+        {
+            throw std::runtime_error (std::string (error.what()) + " " + roads[round].name);
+        }
+
         window.takePicture ("restored-"
                             + kind.title.retainCharacters ("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ ")
                                   .trim()
