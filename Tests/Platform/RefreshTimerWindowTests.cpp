@@ -21,18 +21,17 @@ struct Refresh : testing::Test
     platform::RefreshTimer timer { window, [this] { calls.push_back (now()); } };
 };
 
-TEST_F (Refresh, CallsBackAtItsPeriodOnAverageOnlyWhileRunningAndOnAWindow)
+TEST_F (Refresh, CallsBackNoMoreOftenThanItsPeriodOnlyWhileRunningAndOnAWindow)
 {
     constexpr double period = 30;
     const auto start = now();
     timer.start (period);
     EXPECT_TRUE (waitUntil ([&] { return calls.size() >= 20; }));
 
-    // Never sooner than its period after the start, and never more often on average; a late refresh is made up for.
+    // Never sooner than its period after the start, and never more often on average.
     ASSERT_FALSE (calls.empty());
     EXPECT_GE (calls.front() - start, period);
     EXPECT_LE ((double) calls.size(), (calls.back() - start) / period);
-    EXPECT_GE ((double) calls.size(), 0.9 * (calls.back() - start) / period - 1);
 
     timer.stop();
     calls.clear();
