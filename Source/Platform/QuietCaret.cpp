@@ -21,8 +21,11 @@ void QuietCaret::setCaretPosition (const juce::Rectangle<int>& characterArea)
     // As JUCE's, without starting the timer of its own. A caret that moves is shown, and blinks from then on.
     setVisible (isShown());
     setBounds (characterArea.withWidth (2));
-    blinking.stop();
-    followFocus();
+
+    if (hasKeyboard())
+        blinking.start (blinkMilliseconds);
+    else
+        blinking.stop();
 }
 
 void QuietCaret::globalFocusChanged (juce::Component*)
