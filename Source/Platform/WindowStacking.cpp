@@ -8,6 +8,8 @@
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
+#include <optional>
+
 namespace orvanta::platform
 {
 namespace
@@ -25,22 +27,33 @@ Display* getDisplay()
     return display;
 }
 
-/** Whether the window manager has taken the window on, and so owns its state. */
-bool isManaged (Display* display, ::Window window)
+/** The state that the window manager gives the window (NormalState, IconicState), or nothing while it has not taken
+    the window on.
+*/
+std::optional<long> readWindowState (Display* display, ::Window window)
 {
     Atom type = None;
     int format = 0;
     unsigned long numItems = 0, bytesLeft = 0;
     unsigned char* data = nullptr;
+    std::optional<long> state;
 
-    const auto found = XGetWindowProperty (display, window, XInternAtom (display, "WM_STATE", False), 0, 1, False,
-                                           AnyPropertyType, &type, &format, &numItems, &bytesLeft, &data)
-                       == Success;
+    if (XGetWindowProperty (display, window, XInternAtom (display, "WM_STATE", False), 0, 1, False, AnyPropertyType,
+                            &type, &format, &numItems, &bytesLeft, &data)
+            == Success
+        && type != None)
+        state = format == 32 && numItems > 0 ? *(const long*) data : WithdrawnState;
 
     if (data != nullptr)
         XFree (data);
 
-    return found && type != None;
+    return state;
+}
+
+/** Whether the window manager has taken the window on, and so owns its state. */
+bool isManaged (Display* display, ::Window window)
+{
+    return readWindowState (display, window).has_value();
 }
 
 /** A window that is not yet managed states its own wishes, which the window manager reads as it takes it on. */
@@ -137,8 +150,54 @@ void giveKeyboardTo (juce::ComponentPeer& peer)
         juce::Component::unfocusAllComponents();
 }
 
-/** What JUCE reads its events with. */
+/** The window of ours that last lost the keyboard. */
+::Window lastToLoseKeyboard = None;
+
+/** JUCE brings the modal windows to the front when a window that they block is clicked, but not when the window manager
+    gives it the keyboard, as Alt+Tab or a task entry does: a modal window that is minimised would then stay so, while
+    the keys went to it unseen. Not while the keyboard falls back from a modal window that is being minimised, which
+    would bring that straight back.
+*/
+void bringBackModalWindowsFor (juce::ComponentPeer& peer)
+{
+    auto* display = getDisplay();
+    auto* lost = findPeer (lastToLoseKeyboard);
+
+    if (display == nullptr || ! peer.getComponent().isCurrentlyBlockedByAnotherModalComponent()
+        || (lost != nullptr && lost->getComponent().isCurrentlyModal (false)))
+        return;
+
+    for (int i = 0; i < juce::Component::getNumCurrentlyModalComponents(); ++i)
+        if (auto* modal = juce::Component::getCurrentlyModalComponent (i)->getPeer();
+            modal != nullptr && readWindowState (display, (::Window) modal->getNativeHandle()) == IconicState)
+            return juce::ModalComponentManager::getInstance()->bringModalComponentsToFront();
+}
+
+/** What JUCE reads its events and window properties with. */
 juce::X11Symbols::XNextEvent readEventForJuce = nullptr;
+juce::X11Symbols::XGetWindowProperty readPropertyForJuce = nullptr;
+
+/** Reads a property for JUCE, and gives a modal window's minimised state as normal. JUCE ends the modal state of a
+    window as soon as it finds it minimised, as if it had been closed, which would answer a question or shut a dialog
+    that the user has only put aside. Taken for shown, the window comes back as JUCE brings a modal window to the front:
+    when a window that it blocks is clicked or comes to the front.
+*/
+int readProperty (::Display* display, ::Window window, Atom property, long offset, long length, Bool shouldDelete,
+                  Atom type, Atom* actualType, int* actualFormat, unsigned long* numItems, unsigned long* bytesLeft,
+                  unsigned char** data)
+{
+    const auto result = readPropertyForJuce (display, window, property, offset, length, shouldDelete, type, actualType,
+                                             actualFormat, numItems, bytesLeft, data);
+    static const Atom windowState = XInternAtom (display, "WM_STATE", False);
+
+    if (result == Success && property == windowState && *data != nullptr && *actualFormat == 32 && *numItems > 0
+        && juce::MessageManager::existsAndIsCurrentThread())
+        if (auto* peer = findPeer (window); peer != nullptr && peer->getComponent().isCurrentlyModal (false))
+            if (auto* state = reinterpret_cast<long*> (*data); *state == IconicState)
+                *state = NormalState;
+
+    return result;
+}
 
 /** Reads the next event for JUCE, and puts the keyboard focus right before JUCE handles the event. A key goes to the
     window that the display sent it to; a FocusIn counts if the window has the keyboard still, as JUCE checks too.
@@ -151,6 +210,14 @@ int readEvent (::Display* display, XEvent* event)
         if (auto* peer = findPeer (event->xany.window);
             peer != nullptr && (event->type != FocusIn || peer->isFocused()))
             giveKeyboardTo (*peer);
+
+    // Not the keyboard's passing through the window under the pointer on its way to the root window.
+    if (event->type == FocusIn && event->xfocus.detail != NotifyPointer)
+        if (auto* peer = findPeer (event->xany.window))
+            bringBackModalWindowsFor (*peer);
+
+    if (event->type == FocusOut && event->xfocus.detail != NotifyPointer)
+        lastToLoseKeyboard = event->xany.window;
 
     return result;
 }
@@ -171,11 +238,14 @@ public:
         {
             auto& xlib = *juce::X11Symbols::getInstance();
             readEventForJuce = std::exchange (xlib.xNextEvent, readEvent);
+            readPropertyForJuce = std::exchange (xlib.xGetWindowProperty, readProperty);
         }
     }
 
 private:
-    /** Watches every window on the desktop, and takes those that are minimised out of JUCE's count. */
+    /** Watches every window on the desktop, and takes those that are minimised out of JUCE's count; a modal one is
+        never minimised to JUCE (see readProperty), and stays in it.
+    */
     void countWindowsInSight (juce::Component* windowInFront)
     {
         auto& desktop = juce::Desktop::getInstance();

@@ -11,8 +11,11 @@ namespace orvanta::test
 namespace
 {
 
-/** A label to pick in edit mode, and a pop-up plant with a knob, which the instrument calls up once. */
+/** A label to pick in edit mode, a pop-up plant with a knob, which the instrument calls up once, and a button that
+    shows a page with a field to type into.
+*/
 const Tone tone { .widgets = "label bounds(40, 100, 60, 16), text(\"hello\")\n"
+                             "infobutton bounds(250, 10, 100, 30), text(\"Info\"), file(\"page.html\")\n"
                              "groupbox bounds(10, 10, 200, 100), plant(\"Extras\"), popup(1), "
                              "identchannel(\"extras\") {\n"
                              "rslider bounds(10, 20, 60, 60), channel(\"depth\")\n"
@@ -32,18 +35,42 @@ bool askForTheConsoleWithTheEditor()
 
 struct Restore;
 
-/** A kind of window, by its title, and how to click and type into it. Each use leaves a mark that shows. */
+/** Empty while no window has the keyboard. */
+juce::String findActiveTitle()
+{
+    try
+    {
+        return xdotool ("getactivewindow getwindowname").trim();
+    }
+    catch (const std::runtime_error&)
+    {
+        return {};
+    }
+}
+
+/** A kind of window, by its title, and how to click and type into it. Each use leaves a mark that shows, and the
+    last closes what closes.
+*/
 struct Kind
 {
     juce::String title;
     std::function<void (Restore&, const Window&, int round)> use;
     bool isEditMode = false, changesText = false;
+
+    /** How it is opened, unless the program opens it of its own. */
+    std::function<void (Restore&)> open = {};
+
+    /** A modal one blocks every other window of the program, and also comes back as one of those is clicked or
+        activated.
+    */
+    bool isModal = false;
 };
 
 struct Restore : testing::TestWithParam<Kind>
 {
     Restore()
     {
+        folder.write ("page.html", "<body style='background: #ffffff'><textarea autofocus rows=8></textarea></body>");
         app.open (folder.write ("tone.csd", tone.toText()), tone.caption);
         Window ("Extras").waitUntilOpen();
     }
@@ -54,6 +81,10 @@ struct Restore : testing::TestWithParam<Kind>
     void minimise (const Window& window) const
     {
         xdotool ("windowminimize --sync " + window.activate().getId());
+
+        // The window manager passes the keyboard on to a window that it blocks; a click there would bring it back.
+        if (GetParam().isModal)
+            return waitFor ("the keyboard to fall back", [&] { return findActiveTitle().isNotEmpty(); });
 
         if (window.title == editor.title)
             return app.window.click (Application::onPanel ({ 300, 150 })).waitUntilActive(), void();
@@ -97,10 +128,54 @@ bool isSamePicture (const juce::Image& one, const juce::Image& other)
     return true;
 }
 
-void bringBackByActivation (const Window& window)
+void bringBackByActivation (Restore&, const Window& window)
 {
     run ({ "xdotool", "search", "--name", "^" + window.title + "$", "windowactivate", "--sync" });
     window.waitUntilActive();
+}
+
+/** As JUCE brings a modal window to the front. A click that comes before the program has taken in the minimising may
+    find the window in front still, and so is given again.
+*/
+void bringBackByAClickOnAWindowThatItBlocks (Restore& test, const Window& window)
+{
+    waitFor ("a click to bring back " + window.title,
+             [&]
+             {
+                 test.app.window.pointAt (Application::onPanel ({ 300, 150 }), "click 1");
+                 return waitUntil ([&] { return window.isActive(); }, 2000);
+             });
+}
+
+/** As its task entry or Alt+Tab does, for the one that has not taken the keyboard as the modal window was minimised. */
+void bringBackByActivatingAWindowThatItBlocks (Restore& test, const Window& window)
+{
+    const auto& blocked = findActiveTitle() == test.app.window.title ? test.editor : test.app.window;
+    xdotool ("windowactivate " + blocked.getId());
+    window.waitUntilActive();
+}
+
+using BringBack = void (*) (Restore&, const Window&);
+
+struct Road
+{
+    const char* name;
+    BringBack bringBack;
+};
+
+const Road roads[] = { { "by Alt+Tab", [] (Restore&, const Window& window) { bringBackByAltTab (window); } },
+                       { "by activation", &bringBackByActivation },
+                       { "by a click on a window that it blocks", &bringBackByAClickOnAWindowThatItBlocks },
+                       { "by the activation of a window that it blocks", &bringBackByActivatingAWindowThatItBlocks } };
+
+/** Its keys went nowhere else, and the last one closes it. */
+void pressInModalWindow (const Window& window, int round, const juce::String& closingKey)
+{
+    xdotool ("type zz");
+    EXPECT_TRUE (window.isActive());
+
+    if (round == (int) std::size (roads) - 1)
+        window.pressToClose (closingKey);
 }
 
 const Kind kinds[] = {
@@ -143,6 +218,45 @@ const Kind kinds[] = {
               window.waitUntilClosed();
           }
       } },
+    { "Information",
+      [] (Restore&, const Window& window, int)
+      {
+          // The page's field takes the keys, which the browser, a process of its own, draws.
+          const auto before = window.takePicture();
+          window.click ({ 100, 80 });
+          xdotool ("type zz");
+          waitFor ("the page to show the keys", [&] { return ! isSamePicture (window.takePicture(), before); });
+      },
+      false, false,
+      [] (Restore& test) {
+          test.app.window.click (Application::onPanel ({ 300, 25 }));
+      } },
+    { "Audio Settings",
+      [] (Restore&, const Window& window, int round)
+      {
+          // Beside its labels, where a click changes nothing.
+          window.click ({ 10, 60 });
+          pressInModalWindow (window, round, "Escape");
+      },
+      false, false, [] (Restore& test) { test.app.chooseOption ({ "Audio Settings..." }); }, true },
+    { "Open a Orvanta .csd file...",
+      [] (Restore& test, const Window& window, int round)
+      {
+          // Its name field has the keyboard still.
+          const auto mark = "@" + juce::String (++test.numMarks) + "@";
+          window.click ({ window.getBounds().getWidth() / 2, 10 });
+          xdotool ("type -- " + mark);
+          EXPECT_TRUE (window.copyText().contains (mark));
+          pressInModalWindow (window, round, "Escape");
+      },
+      false, false, [] (Restore& test) { test.app.window.press ("ctrl+o"); }, true },
+    { "Orvanta Message",
+      [] (Restore&, const Window& window, int round)
+      {
+          window.click ({ window.getBounds().getWidth() / 2, 10 });
+          pressInModalWindow (window, round, "Return");
+      },
+      false, false, [] (Restore& test) { test.app.chooseOption ({ "About" }); }, true },
     { "Properties",
       [] (Restore& test, const Window& window, int round)
       {
@@ -176,14 +290,22 @@ TEST_P (Restore, TakesClicksAndKeysAfterItComesBackByAltTabAndByActivation)
                  });
     }
 
-    const Window window (kind.title);
+    if (kind.open)
+        kind.open (*this);
 
-    for (const auto& [round, bringBack] : { std::pair (0, &bringBackByAltTab), std::pair (1, &bringBackByActivation) })
+    const Window window (kind.title);
+    const auto numRoads = kind.isModal ? std::size (roads) : 2;
+
+    for (int round = 0; round < (int) numRoads; ++round)
     {
-        SCOPED_TRACE (round == 0 ? "by Alt+Tab" : "by activation");
+        SCOPED_TRACE (roads[round].name);
         minimise (window);
-        bringBack (window);
-        window.takePicture ("restored-" + kind.title.replaceCharacter (' ', '-').toLowerCase());
+        roads[round].bringBack (*this, window);
+        window.takePicture ("restored-"
+                            + kind.title.retainCharacters ("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ ")
+                                  .trim()
+                                  .replaceCharacter (' ', '-')
+                                  .toLowerCase());
         kind.use (*this, window, round);
     }
 
@@ -192,6 +314,51 @@ TEST_P (Restore, TakesClicksAndKeysAfterItComesBackByAltTabAndByActivation)
     EXPECT_TRUE (text.startsWith ("<Orvanta>")) << text;
     EXPECT_FALSE (text.contains ("zz")) << text;
     EXPECT_EQ (app.quit (kind.changesText ? juce::StringArray { "No" } : juce::StringArray {}), 0);
+}
+
+/** The file selector of a player that finds no instrument beside it, which needs a program of its own. */
+TEST (PlayerRestore, TheFileSelectorTakesClicksAfterItComesBackByAltTabAndByActivation)
+{
+    TempFolder folder;
+    folder.write ("chosen.csd", Tone { .caption = "Chosen" }.toText());
+    const auto player = folder["player"];
+    ASSERT_TRUE (Application::getProgram().copyFileTo (player) && player.setExecutePermission (true));
+
+    Application app ({ player.getFullPathName() }, "Orvanta", true);
+    const Window selector ("File selector");
+
+    for (int round = 0; round < 2; ++round)
+    {
+        SCOPED_TRACE (roads[round].name);
+        xdotool ("windowminimize --sync " + selector.activate().getId());
+        app.window.click (Application::onPanel ({ 100, 100 })).waitUntilActive();
+
+        if (round == 0)
+            bringBackByAltTab (selector);
+        else
+            run ({ "xdotool", "search", "--name", "^File selector$", "windowactivate", "--sync" });
+
+        selector.waitUntilActive().takePicture ("restored-file-selector");
+
+        // Its list opens at a click and closes at Escape; at the end it opens the instrument picked.
+        selector.click ({ 100, 36 });
+        Window ("menu").waitUntilOpen();
+
+        if (round == 0)
+        {
+            xdotool ("key Escape");
+            Window ("menu").waitUntilClosed();
+            EXPECT_TRUE (selector.isActive());
+        }
+        else
+        {
+            app.chooseFromMenu ({ -1 });
+            app.window.title = "Chosen";
+            selector.waitUntilClosed();
+        }
+    }
+
+    EXPECT_EQ (app.quit(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P (
