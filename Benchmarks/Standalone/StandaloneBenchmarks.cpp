@@ -87,27 +87,27 @@ juce::File writeInstrument (const TempFolder& folder, const juce::String& pitch,
     return folder.write ("tone.csd", text.replace ("<CsInstruments>\n", "<CsInstruments>\n" + header + "\n"));
 }
 
-juce::File getProcessFolder (const Application& app)
+juce::File getProcessFolder (int pid)
 {
-    return juce::File ("/proc").getChildFile (juce::String (app.getPid()));
+    return juce::File ("/proc").getChildFile (juce::String (pid));
 }
 
-double getCpuSeconds (const Application& app)
+double getCpuSeconds (int pid)
 {
     double nanoseconds = 0;
 
     for (const auto& thread :
-         getProcessFolder (app).getChildFile ("task").findChildFiles (juce::File::findDirectories, false))
+         getProcessFolder (pid).getChildFile ("task").findChildFiles (juce::File::findDirectories, false))
         nanoseconds += run ({ "cat", thread.getChildFile ("schedstat").getFullPathName() }).getDoubleValue();
 
     return nanoseconds / 1e9;
 }
 
 /** How often JUCE's timer thread has been woken. */
-double countTimerWakes (const Application& app)
+double countTimerWakes (int pid)
 {
     for (const auto& thread :
-         getProcessFolder (app).getChildFile ("task").findChildFiles (juce::File::findDirectories, false))
+         getProcessFolder (pid).getChildFile ("task").findChildFiles (juce::File::findDirectories, false))
         if (run ({ "cat", thread.getChildFile ("comm").getFullPathName() }).trim() == "JUCE Timer")
             return run ({ "cat", thread.getChildFile ("status").getFullPathName() })
                 .fromFirstOccurrenceOf ("voluntary_ctxt_switches:", false, false)
@@ -120,7 +120,7 @@ double countTimerWakes (const Application& app)
 /** Every client of a JACK server maps its 100 MB of port buffers, which count as shared memory. */
 void countMemory (benchmark::State& state, const Application& app)
 {
-    const auto status = run ({ "cat", getProcessFolder (app).getChildFile ("status").getFullPathName() });
+    const auto status = run ({ "cat", getProcessFolder (app.getPid()).getChildFile ("status").getFullPathName() });
 
     const auto getMegabytes = [&] (const char* field)
     { return status.fromFirstOccurrenceOf (field, false, false).trim().getDoubleValue() / 1024; };
@@ -176,6 +176,22 @@ void SaveToSound (benchmark::State& state)
     countMemory (state, app);
 }
 
+/** Measures a program that has just opened, over the benchmark's iterations of a second each. */
+void measureIdleCost (benchmark::State& state, int pid)
+{
+    // What opening left to do is done.
+    juce::Thread::sleep (1000);
+    const auto start = getSeconds(), cpuAtStart = getCpuSeconds (pid);
+    const auto wakesAtStart = countTimerWakes (pid);
+
+    for (auto _ : state)
+        juce::Thread::sleep (1000);
+
+    const auto seconds = getSeconds() - start;
+    state.counters["percent_of_a_core"] = 100 * (getCpuSeconds (pid) - cpuAtStart) / seconds;
+    state.counters["timer_wakes_per_second"] = (countTimerWakes (pid) - wakesAtStart) / seconds;
+}
+
 /** The aims are 3 % of a core and 100 MB. The figure includes Csound's own work on one sine. With the argument 1 the
     source editor is open too, with both its consoles and the message console.
 */
@@ -198,19 +214,20 @@ void IdleWindow (benchmark::State& state)
     }
 
     jack.waitForPitch (440);
-
-    // What opening left to do is done.
-    juce::Thread::sleep (1000);
-    const auto start = getSeconds(), cpuAtStart = getCpuSeconds (*app);
-    const auto wakesAtStart = countTimerWakes (*app);
-
-    for (auto _ : state)
-        juce::Thread::sleep (1000);
-
-    const auto seconds = getSeconds() - start;
-    state.counters["percent_of_a_core"] = 100 * (getCpuSeconds (*app) - cpuAtStart) / seconds;
-    state.counters["timer_wakes_per_second"] = (countTimerWakes (*app) - wakesAtStart) / seconds;
+    measureIdleCost (state, app->getPid());
     countMemory (state, *app);
+}
+
+/** A JUCE program with that many empty windows and nothing else: what JUCE's refresh of its windows costs, which is
+    part of the idle figure above.
+*/
+void IdleEmptyWindows (benchmark::State& state)
+{
+    const auto numWindows = (int) state.range (0);
+    const Subprocess program (juce::StringArray {
+        getBuildFolder().getChildFile ("benchmarks/EmptyWindows").getFullPathName(), juce::String (numWindows) });
+    Window ("Empty " + juce::String (numWindows - 1)).waitUntilOpen();
+    measureIdleCost (state, program.getPid());
 }
 
 /** From a click on Options to its menu on the screen, with the examples beside the program (0) or the whole disk (1),
@@ -242,6 +259,7 @@ void OptionsMenu (benchmark::State& state)
 BENCHMARK (StartToFirstSound)->Arg (0)->Arg (1)->UseManualTime()->Iterations (5)->Unit (benchmark::kMillisecond);
 BENCHMARK (SaveToSound)->UseManualTime()->Iterations (10)->Unit (benchmark::kMillisecond);
 BENCHMARK (IdleWindow)->Arg (0)->Arg (1)->Iterations (4)->Unit (benchmark::kSecond);
+BENCHMARK (IdleEmptyWindows)->Arg (1)->Arg (3)->Iterations (4)->Unit (benchmark::kSecond);
 BENCHMARK (OptionsMenu)->Arg (0)->Arg (1)->UseManualTime()->Iterations (10)->Unit (benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Dialogs/FileDialog.h"
 
 #include "Platform/Questions.h"
+#include "Platform/QuietCaret.h"
 
 namespace orvanta
 {
@@ -87,7 +88,7 @@ juce::TextButton* findButton (juce::Component& content, const juce::String& text
 }
 
 /** JUCE's look, but the question that the dialog asks of its own ("File already exists") stands in front too. */
-class DialogLook : public juce::LookAndFeel_V4
+class DialogLook : public platform::WithQuietCaret<juce::LookAndFeel_V4>
 {
 public:
     juce::AlertWindow* createAlertWindow (const juce::String& title, const juce::String& message,

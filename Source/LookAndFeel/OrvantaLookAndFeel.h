@@ -2,6 +2,7 @@
 
 #include "LookAndFeel/KnobPainter.h"
 #include "LookAndFeel/TrackSlider.h"
+#include "Platform/QuietCaret.h"
 
 namespace orvanta
 {
@@ -14,7 +15,8 @@ namespace orvanta
     Painting a slider also arranges it: the look places and sizes its value box, if it has one, and makes a linear
     slider no thicker than half its length. Message thread only.
 */
-class OrvantaLookAndFeel final : public juce::LookAndFeel_V2, public TrackSlider::LookAndFeelMethods
+class OrvantaLookAndFeel final : public platform::WithQuietCaret<juce::LookAndFeel_V2>,
+                                 public TrackSlider::LookAndFeelMethods
 {
 public:
     OrvantaLookAndFeel();

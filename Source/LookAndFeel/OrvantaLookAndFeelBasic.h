@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LookAndFeel/TrackSlider.h"
+#include "Platform/QuietCaret.h"
 
 namespace orvanta
 {
@@ -10,7 +11,8 @@ namespace orvanta
     It is owned and installed like OrvantaLookAndFeel. Every linear slider is drawn as a horizontal one, and painting
     it gives it a read-only value box on its right; use a TrackSlider. Message thread only.
 */
-class OrvantaLookAndFeelBasic final : public juce::LookAndFeel_V2, public TrackSlider::LookAndFeelMethods
+class OrvantaLookAndFeelBasic final : public platform::WithQuietCaret<juce::LookAndFeel_V2>,
+                                      public TrackSlider::LookAndFeelMethods
 {
 public:
     OrvantaLookAndFeelBasic();

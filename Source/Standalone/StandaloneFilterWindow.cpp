@@ -71,7 +71,7 @@ StandaloneFilterWindow::StandaloneFilterWindow (const juce::String& title, juce:
     }
 
     restorePosition();
-    startTimer (tickMilliseconds);
+    tick.start (tickMilliseconds);
 
     if (const auto problems = takeSettingsProblems(); problems.isNotEmpty())
         OrvantaUtils::showMessageLater (problems, &mainLookAndFeel);
@@ -79,7 +79,7 @@ StandaloneFilterWindow::StandaloneFilterWindow (const juce::String& title, juce:
 
 StandaloneFilterWindow::~StandaloneFilterWindow()
 {
-    stopTimer();
+    tick.stop();
 
     OrvantaUtils::setPreference (appProperties.get(), SettingKeys::windowX, getX());
     OrvantaUtils::setPreference (appProperties.get(), SettingKeys::windowY, getY());
@@ -204,7 +204,7 @@ void StandaloneFilterWindow::showConsole()
 void StandaloneFilterWindow::setDancing (bool shouldDance)
 {
     isDancing = shouldDance;
-    startTimer (isDancing ? danceTickMilliseconds : tickMilliseconds);
+    tick.start (isDancing ? danceTickMilliseconds : tickMilliseconds);
 }
 
 //==============================================================================

@@ -3,6 +3,7 @@
 #include "Editor/CodeWindow.h"
 #include "Host/OrvantaPluginAudioProcessor.h"
 #include "LookAndFeel/OrvantaLookAndFeel.h"
+#include "Platform/RefreshTimer.h"
 #include "Standalone/AudioDevices.h"
 #include "Standalone/CsoundMessageConsole.h"
 #include "Standalone/Export/PluginExporter.h"
@@ -19,7 +20,7 @@ namespace orvanta
     during which the processor may be replaced, so keep no pointer to it across one. The window itself must outlive
     those loops, as it does in the application, where quitting ends them first.
 */
-class StandaloneFilterWindow : public juce::DocumentWindow, public juce::ActionListener, private juce::Timer
+class StandaloneFilterWindow : public juce::DocumentWindow, public juce::ActionListener
 {
     // Declared first, to outlive every component that draws with it.
     OrvantaLookAndFeel mainLookAndFeel;
@@ -127,7 +128,8 @@ private:
     void showConsole();
     void setDancing (bool shouldDance);
 
-    void timerCallback() override;
+    /** The window's timer: it rides the window's refresh, so that it costs no wake of its own. */
+    void timerCallback();
     void dance();
     void updateConsoles();
 
@@ -230,6 +232,7 @@ private:
 
     bool isSourceEditorShown = false, isDancing = false, keepsFilterState = true, hasToldOfStopping = false;
     float danceCounter = 0;
+    platform::RefreshTimer tick { *this, [this] { timerCallback(); } };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StandaloneFilterWindow)
 };

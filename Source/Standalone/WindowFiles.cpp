@@ -76,7 +76,7 @@ void StandaloneFilterWindow::quitAsked (bool keepingState)
     if (! codeWindow.codeEditor.saveAllFiles())
         return;
 
-    stopTimer();
+    tick.stop();
     keepsFilterState = keepingState;
 
     if (juce::JUCEApplicationBase::getInstance() != nullptr)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Language/OrvantaGUIClass.h"
+#include "Platform/QuietCaret.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -11,7 +12,7 @@ namespace orvanta
 class TextWidget : public juce::Component
 {
     // Declared first, to outlive the editor.
-    juce::LookAndFeel_V1 lookAndFeel;
+    platform::WithQuietCaret<juce::LookAndFeel_V1> lookAndFeel;
 
 public:
     void paint (juce::Graphics&) override;

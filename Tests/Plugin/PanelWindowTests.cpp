@@ -7,8 +7,6 @@
 
 #include <juce_audio_utils/juce_audio_utils.h>
 
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <thread>
 
 namespace orvanta
@@ -108,17 +106,6 @@ TEST_F (PanelWindow, KeysReachTheInstrumentAndTheMainWindow)
     instrument->removeActionListener (&commands);
 }
 
-/** The colour that the X server shows at that point of the screen. */
-juce::uint32 readScreen (juce::Point<int> point)
-{
-    const std::unique_ptr<Display, int (*) (Display*)> display (XOpenDisplay (nullptr), XCloseDisplay);
-    auto* pixels =
-        XGetImage (display.get(), DefaultRootWindow (display.get()), point.x, point.y, 1, 1, AllPlanes, ZPixmap);
-    const auto colour = (juce::uint32) XGetPixel (pixels, 0, 0);
-    XDestroyImage (pixels);
-    return colour;
-}
-
 TEST_F (PanelWindow, TheKeyboardDrawsNotesFromElsewhereWithoutATimerOfItsOwn)
 {
     show ("keyboard bounds(0, 0, 300, 80), value(60)");
@@ -129,8 +116,8 @@ TEST_F (PanelWindow, TheKeyboardDrawsNotesFromElsewhereWithoutATimerOfItsOwn)
 
     const auto key = keyboard.getScreenPosition()
                      + juce::Point ((int) (keyboard.getKeyStartPosition (60) + keyboard.getKeyWidth() / 2), 70);
-    ASSERT_TRUE (test::waitUntil ([&] { return readScreen (key) != 0; })) << "never shown";
-    const auto up = readScreen (key);
+    ASSERT_TRUE (test::waitUntil ([&] { return test::readScreen (key) != 0; })) << "never shown";
+    const auto up = test::readScreen (key);
 
     // As MIDI in does, on the audio thread.
     const auto play = [&] (bool isOn)
@@ -143,9 +130,9 @@ TEST_F (PanelWindow, TheKeyboardDrawsNotesFromElsewhereWithoutATimerOfItsOwn)
     };
 
     play (true);
-    EXPECT_TRUE (test::waitUntil ([&] { return readScreen (key) != up; })) << "the note is not drawn";
+    EXPECT_TRUE (test::waitUntil ([&] { return test::readScreen (key) != up; })) << "the note is not drawn";
     play (false);
-    EXPECT_TRUE (test::waitUntil ([&] { return readScreen (key) == up; })) << "the key stays down";
+    EXPECT_TRUE (test::waitUntil ([&] { return test::readScreen (key) == up; })) << "the key stays down";
 }
 
 TEST_F (PanelWindow, ARightClickOffersOnlyTheMenuOfWhatIsUnderIt)

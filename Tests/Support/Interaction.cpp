@@ -3,6 +3,9 @@
 #include "Support/Folders.h"
 #include "Support/Subprocess.h"
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 namespace orvanta::test
 {
 
@@ -24,6 +27,16 @@ bool waitUntil (const std::function<bool()>& condition, int timeoutMs)
     }
 
     return true;
+}
+
+juce::uint32 readScreen (juce::Point<int> point)
+{
+    const std::unique_ptr<Display, int (*) (Display*)> display (XOpenDisplay (nullptr), XCloseDisplay);
+    auto* pixels =
+        XGetImage (display.get(), DefaultRootWindow (display.get()), point.x, point.y, 1, 1, AllPlanes, ZPixmap);
+    const auto colour = (juce::uint32) XGetPixel (pixels, 0, 0);
+    XDestroyImage (pixels);
+    return colour;
 }
 
 //==============================================================================

@@ -12,6 +12,9 @@ void pumpMessages (int milliseconds = 20);
 /** Delivers messages and timers until the condition holds; false if it never does. */
 [[nodiscard]] bool waitUntil (const std::function<bool()>& condition, int timeoutMs = 10000);
 
+/** The colour that the X server shows at that point of the screen. */
+juce::uint32 readScreen (juce::Point<int> point);
+
 /** The first component of that type at or below the root that the filter accepts, or null. */
 template <typename Type>
 Type* findComponent (juce::Component& root, const std::function<bool (Type&)>& accept = {})

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/QuietCaret.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace orvanta
@@ -17,7 +19,7 @@ public:
     void resized() override;
 
 private:
-    juce::LookAndFeel_V1 numberLook;
+    platform::WithQuietCaret<juce::LookAndFeel_V1> numberLook;
     juce::TextEditor editor;
     juce::String text;
 
