@@ -1,5 +1,6 @@
 #include "Dialogs/FileDialog.h"
 
+#include "Platform/EventLoop.h"
 #include "Platform/Questions.h"
 #include "Platform/QuietCaret.h"
 
@@ -39,12 +40,11 @@ juce::Array<juce::File> askNatively (Kind kind, const juce::String& title, const
                                      const juce::String& pattern)
 {
     juce::FileChooser chooser (title, start, pattern, true);
-    const bool isChosen = kind == Kind::openFile     ? chooser.browseForFileToOpen()
-                          : kind == Kind::openFiles  ? chooser.browseForMultipleFilesToOpen()
-                          : kind == Kind::openFolder ? chooser.browseForDirectory()
-                                                     : chooser.browseForFileToSave (kind == Kind::saveFile);
+    bool isFinished = false;
+    chooser.launchAsync (getFlags (kind), [&isFinished] (const juce::FileChooser&) { isFinished = true; });
+    platform::handleEventsUntil ([&isFinished] { return isFinished; });
 
-    return isChosen ? chooser.getResults() : juce::Array<juce::File>();
+    return chooser.getResults();
 }
 
 /** By the window manager's word, which JUCE learns of only later. A plugin's panel in its host's window is none. */
@@ -379,7 +379,7 @@ juce::Array<juce::File> FileDialog::ask (Kind kind, const juce::String& title, c
 
     Box box (kind, title, start, pattern, {});
     box.open (nullptr);
-    return box.close (box.window.runModalLoop());
+    return box.close (platform::runModalLoop (box.window));
 }
 
 bool FileDialog::canUseNativeDialog()

@@ -1,5 +1,6 @@
 #include "Editor/Snippets.h"
 
+#include "Platform/EventLoop.h"
 #include "Platform/Questions.h"
 #include "Platform/Xml.h"
 #include "Platform/XmlNames.h"
@@ -86,7 +87,7 @@ juce::String askForName (juce::Component& associatedComponent)
 
     alert.enterModalState();
     field.grabKeyboardFocus();
-    alert.runModalLoop();
+    platform::runModalLoop (alert);
 
     return field.getText() != placeholder ? field.getText() : juce::String();
 }

@@ -1,5 +1,6 @@
 #include "Language/OrvantaUtils.h"
 
+#include "Platform/EventLoop.h"
 #include "Platform/Numbers.h"
 #include "Platform/Questions.h"
 
@@ -28,7 +29,7 @@ std::unique_ptr<juce::AlertWindow> makeAlert (const juce::String& title, const j
 int runAlert (const juce::String& title, const juce::String& message, juce::LookAndFeel* lookAndFeel,
               const juce::StringArray& buttons)
 {
-    const auto result = makeAlert (title, message, lookAndFeel, buttons)->runModalLoop();
+    const auto result = platform::runModalLoop (*makeAlert (title, message, lookAndFeel, buttons));
     return (result > 0 ? result : buttons.size()) - 1;
 }
 

@@ -3,6 +3,7 @@
 #include <juce_events/juce_events.h>
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -123,7 +124,8 @@ std::atomic<bool> hasTakenRequest { false };
 
 void onTerminationRequest (std::function<void()> request, int milliseconds, const juce::String& lastWords)
 {
-    if (requestPipe[0] >= 0 || ::pipe (requestPipe) != 0 || ::pipe (watchPipe) != 0)
+    // The loop may call back when there is nothing to read, after a dialog's loop within a callback has read it.
+    if (requestPipe[0] >= 0 || ::pipe2 (requestPipe, O_NONBLOCK) != 0 || ::pipe (watchPipe) != 0)
         return;
 
     // As the window manager's close button comes, so that a question that it asks runs as it does then.
@@ -131,9 +133,8 @@ void onTerminationRequest (std::function<void()> request, int milliseconds, cons
                                               [request = std::move (request)] (int fd)
                                               {
                                                   char byte = 0;
-                                                  [[maybe_unused]] const auto numRead = ::read (fd, &byte, 1);
 
-                                                  if (! hasTakenRequest.exchange (true))
+                                                  if (::read (fd, &byte, 1) == 1 && ! hasTakenRequest.exchange (true))
                                                       request();
                                               });
 

@@ -1,5 +1,6 @@
 #include "Standalone/OrvantaStandalone.h"
 
+#include "Platform/EventLoop.h"
 #include "Platform/Process.h"
 #include "Platform/WindowStacking.h"
 #include "Settings/Settings.h"
@@ -15,6 +16,7 @@ void OrvantaStandalone::initialise (const juce::String& commandLine)
     setUpSettings();
     sidewaysWheel = std::make_unique<platform::SidewaysWheel>();
     platform::followWindowManager();
+    platform::handleEveryQueuedEvent();
 
     const auto mode = platform::getExecutableName() == productName ? Mode::studio : Mode::player;
     mainWindow = std::make_unique<StandaloneFilterWindow> (productName, juce::Colours::black, commandLine, mode);

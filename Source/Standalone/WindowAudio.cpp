@@ -4,6 +4,7 @@
 
 #include "Host/CsoundEngine.h"
 #include "Language/OrvantaUtils.h"
+#include "Platform/EventLoop.h"
 #include "Platform/Process.h"
 #include "Platform/Questions.h"
 #include "Plugin/OrvantaPluginAudioProcessorEditor.h"
@@ -157,7 +158,7 @@ void StandaloneFilterWindow::showAudioSettingsDialog()
     const std::unique_ptr<juce::DialogWindow> dialog (options.create());
     dialog->setLookAndFeel (&mainLookAndFeel);
     platform::keepInFrontOfTheProgram (*dialog);
-    dialog->runModalLoop();
+    platform::runModalLoop (*dialog);
 
     devices.storeSetup();
     resetFilter (true);
