@@ -11,7 +11,7 @@ namespace orvanta::test
 namespace
 {
 
-/** A label to pick in edit mode, and a button that shows a page. */
+/** A label to pick in edit mode, a button that shows a page, and an image whose file field opens a file dialog. */
 const Tone tone { .widgets = "label bounds(40, 100, 60, 16), text(\"hello\")\n"
                              "infobutton bounds(250, 10, 100, 30), text(\"Info\"), file(\"page.html\")\n"
                              "image bounds(20, 130, 100, 60), file(\"\")" };
