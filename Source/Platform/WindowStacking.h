@@ -30,6 +30,8 @@ void setMaximised (juce::Component& window, bool isMaximised);
     - The window manager keeps the key releases that it takes, as Alt's after Alt+Tab, so the modifier keys are read
       afresh whenever a window of the program gains the keyboard.
     - A window that grows is painted whole, and what a window that goes uncovers is painted at once.
+    - A window opens where the program put it: JUCE takes no place from the display for a window that is not shown,
+      as one that the window manager is still taking on stands in a frame at the screen's corner.
 */
 void followWindowManager();
 

@@ -3,6 +3,7 @@
 #include "Platform/Process.h"
 #include "Settings/Settings.h"
 
+#include <csignal>
 #include <dlfcn.h>
 
 #include <cstdlib>
@@ -11,6 +12,9 @@ namespace orvanta::test
 {
 namespace
 {
+
+/** The display's window manager, while there is one. */
+std::atomic<int> windowManagerPid { -1 };
 
 void waitFor (const char* what, const std::function<bool()>& condition)
 {
@@ -54,6 +58,7 @@ Environment::Environment (bool withDisplay)
 
 Environment::~Environment()
 {
+    windowManagerPid = -1;
     tearDownSettings();
 }
 
@@ -86,6 +91,36 @@ void Environment::startDisplay()
     windowManager.emplace (
         juce::StringArray { "openbox", "--sm-disable", "--startup", "touch " + ready.getFullPathName().quoted() });
     waitFor ("openbox", [&] { return ready.exists(); });
+    windowManagerPid = windowManager->getPid();
+}
+
+SlowWindowManager::SlowWindowManager()
+{
+    const int pid = windowManagerPid;
+
+    // Never a number below 1, which would stop other processes than this one.
+    if (pid <= 0)
+        throw std::runtime_error ("There is no window manager to slow");
+
+    thread = std::thread (
+        [this, pid]
+        {
+            using namespace std::chrono_literals;
+
+            while (! isDone)
+            {
+                ::kill (pid, SIGSTOP);
+                std::this_thread::sleep_for (5ms);
+                ::kill (pid, SIGCONT);
+                std::this_thread::sleep_for (1ms);
+            }
+        });
+}
+
+SlowWindowManager::~SlowWindowManager()
+{
+    isDone = true;
+    thread.join();
 }
 
 } // namespace orvanta::test

@@ -5,6 +5,9 @@
 
 #include <juce_events/juce_events.h>
 
+#include <atomic>
+#include <thread>
+
 namespace orvanta::test
 {
 
@@ -27,6 +30,20 @@ private:
     TempFolder home;
     std::optional<Subprocess> server, windowManager;
     std::optional<juce::ScopedJuceInitialiser_GUI> messageThread;
+};
+
+/** While it lives, the window manager of the test's display runs in spells of 1 ms in every 6, as on a machine where
+    it waits its turn behind busy programs: it is slow to take a new window on, and the program goes on meanwhile.
+*/
+class SlowWindowManager
+{
+public:
+    SlowWindowManager();
+    ~SlowWindowManager();
+
+private:
+    std::atomic<bool> isDone { false };
+    std::thread thread;
 };
 
 } // namespace orvanta::test
