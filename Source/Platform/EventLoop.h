@@ -21,7 +21,7 @@ namespace orvanta::platform
 void handleEveryQueuedEvent();
 
 /** Handles events until the component is no longer modal, making it modal first, and gives what it was dismissed with.
-    The keyboard goes back afterwards to where it was, as it does after JUCE's own modal loop.
+    The keyboard goes back afterwards to the part that had it before, if that is still shown and not blocked.
 */
 int runModalLoop (juce::Component& component);
 
