@@ -1,8 +1,16 @@
 #include "Platform/EventLoop.h"
+#include "Platform/Process.h"
+#include "Platform/SidewaysWheel.h"
 #include "Support/Testing.h"
+
+#include <juce_events/native/juce_linux_EventLoopInternal.h>
 
 #include <sys/eventfd.h>
 #include <unistd.h>
+
+#include <future>
+#include <iostream>
+#include <thread>
 
 namespace orvanta::test
 {
@@ -135,6 +143,39 @@ TEST (EventLoop, ADialogRunFromACallbackLeavesTheOuterLoopWhole)
 
     for (const auto& other : others)
         EXPECT_TRUE (other->isCalled);
+}
+
+// After a dialog's loop has run inside one callback, the outer loop goes on to call those that it found ready before,
+// which may have nothing left to read: each of the program's own, and JUCE's, must then return at once.
+TEST (EventLoop, EveryCallbackReturnsAtOnceWithNothingToRead)
+{
+    platform::handleEveryQueuedEvent();
+    const platform::SidewaysWheel wheel;
+    int numRequests = 0;
+    platform::onTerminationRequest ([&] { ++numRequests; }, 60000, "ended");
+    const auto files = juce::LinuxEventLoopInternal::getRegisteredFds();
+    ASSERT_GE (files.size(), 5u) << "the display, JUCE's queue, the queued events, the wheel and the request";
+
+    for (const auto file : files)
+    {
+        SCOPED_TRACE (file);
+        std::promise<void> returned;
+        std::thread watch (
+            [result = returned.get_future()]
+            {
+                if (result.wait_for (std::chrono::seconds (10)) == std::future_status::timeout)
+                {
+                    std::cerr << "A callback waits for something to read" << std::endl;
+                    std::abort();
+                }
+            });
+
+        juce::LinuxEventLoopInternal::invokeEventLoopCallbackForFd (file);
+        returned.set_value();
+        watch.join();
+    }
+
+    EXPECT_EQ (numRequests, 0);
 }
 
 } // namespace
