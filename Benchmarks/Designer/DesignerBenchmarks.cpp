@@ -1,4 +1,5 @@
 #include "Designer/DesignerRig.h"
+#include "Support/Runs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -86,7 +87,9 @@ void operation (benchmark::State& state, int line, void (*run) (DesignerRig&))
     };
 
     for (const auto& [name, line, run] : operations)
-        benchmark::RegisterBenchmark (name, operation, line, run)->Unit (benchmark::kMillisecond)->Iterations (5);
+        benchmark::RegisterBenchmark (name, operation, line, run)
+            ->Unit (benchmark::kMillisecond)
+            ->Iterations (test::iterations (5));
 
     return true;
 }();

@@ -1,6 +1,7 @@
 #include "Editor/CodeWindow.h"
 #include "LookAndFeel/OrvantaLookAndFeel.h"
 #include "Support/Interaction.h"
+#include "Support/Runs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -113,7 +114,11 @@ void setAllText (benchmark::State& state)
     }
 }
 
-BENCHMARK (keystroke)->Arg (10)->Arg (numLines - 10)->Iterations (1000)->Unit (benchmark::kMillisecond);
+BENCHMARK (keystroke)
+    ->Arg (10)
+    ->Arg (numLines - 10)
+    ->Iterations (test::iterations (1000))
+    ->Unit (benchmark::kMillisecond);
 BENCHMARK (replaceAll)->Unit (benchmark::kMillisecond);
 BENCHMARK (setAllText)->Unit (benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 #include "Host/CsoundInstance.h"
 #include "Host/OrvantaPluginAudioProcessor.h"
 #include "Support/Folders.h"
+#include "Support/Runs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -172,8 +173,8 @@ void generateTable (benchmark::State& state)
 BENCHMARK_CAPTURE (processBlockAgainstBareCsound, ladder, ladderFilter)->Unit (benchmark::kMillisecond);
 BENCHMARK_CAPTURE (processBlockAgainstBareCsound, butterworth, cheapFilter)->Unit (benchmark::kMillisecond);
 BENCHMARK (exchange)->DenseRange (0, 2000, 500)->Unit (benchmark::kMicrosecond);
-BENCHMARK (recompile)->Arg (44100)->Arg (48000)->Iterations (500)->Unit (benchmark::kMillisecond);
-BENCHMARK (generateTable)->Iterations (10000)->Unit (benchmark::kMicrosecond);
+BENCHMARK (recompile)->Arg (44100)->Arg (48000)->Iterations (test::iterations (500))->Unit (benchmark::kMillisecond);
+BENCHMARK (generateTable)->Iterations (test::iterations (10000))->Unit (benchmark::kMicrosecond);
 
 } // namespace
 } // namespace orvanta

@@ -1,4 +1,5 @@
 #include "Plugin/PanelRig.h"
+#include "Support/Runs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -7,6 +8,7 @@
 namespace
 {
 
+using orvanta::test::iterations;
 using orvanta::test::PanelRig;
 using Clock = std::chrono::steady_clock;
 
@@ -93,7 +95,7 @@ void audioWaitWhileAPanelOf500WidgetsIsBuilt (benchmark::State& state)
     state.counters["longestWait_us"] = audio.getLongestWaitInMicroseconds();
 }
 
-BENCHMARK (audioWaitWhileThePanelReadsALargeTable)->Iterations (10)->Unit (benchmark::kMillisecond);
-BENCHMARK (audioWaitWhileAPanelOf500WidgetsIsBuilt)->Iterations (50)->Unit (benchmark::kMillisecond);
+BENCHMARK (audioWaitWhileThePanelReadsALargeTable)->Iterations (iterations (10))->Unit (benchmark::kMillisecond);
+BENCHMARK (audioWaitWhileAPanelOf500WidgetsIsBuilt)->Iterations (iterations (50))->Unit (benchmark::kMillisecond);
 
 } // namespace

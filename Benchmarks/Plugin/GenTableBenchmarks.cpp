@@ -1,5 +1,6 @@
 #include "Plugin/PanelRig.h"
 #include "Plugin/SoundFiles.h"
+#include "Support/Runs.h"
 #include "Widgets/GenTable/OrvantaGenTable.h"
 #include "Widgets/Soundfiler/Soundfiler.h"
 
@@ -76,7 +77,7 @@ void loadTenMinutesOfStereo (benchmark::State& state)
 }
 
 BENCHMARK (repaintGenTable)->Arg (22050)->Arg (2205)->Arg (790)->Arg (390)->Unit (benchmark::kMillisecond);
-BENCHMARK (dragGenTableHandle)->Iterations (10000)->Unit (benchmark::kMicrosecond);
+BENCHMARK (dragGenTableHandle)->Iterations (test::iterations (10000))->Unit (benchmark::kMicrosecond);
 BENCHMARK (loadTenMinutesOfStereo)->Unit (benchmark::kMillisecond);
 
 } // namespace

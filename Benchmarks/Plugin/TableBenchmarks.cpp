@@ -1,4 +1,5 @@
 #include "Plugin/TableRig.h"
+#include "Support/Runs.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -6,6 +7,7 @@
 namespace
 {
 
+using orvanta::test::iterations;
 using orvanta::test::TableRig;
 
 /** Aim: 16 ms for 2^20 values. Noise is the worst case, as each of its columns is as high as the view. */
@@ -54,6 +56,6 @@ void dragTableHandle (benchmark::State& state)
 }
 
 BENCHMARK (repaintTable)->Arg (512)->Arg (4096)->Arg (1 << 20)->Unit (benchmark::kMillisecond);
-BENCHMARK (dragTableHandle)->Iterations (10000)->Unit (benchmark::kMillisecond);
+BENCHMARK (dragTableHandle)->Iterations (iterations (10000))->Unit (benchmark::kMillisecond);
 
 } // namespace

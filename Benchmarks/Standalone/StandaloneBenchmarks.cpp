@@ -4,6 +4,7 @@
 #include "EndToEnd/Driver/Application.h"
 #include "EndToEnd/Tone.h"
 #include "Language/OrvantaUtils.h"
+#include "Support/Runs.h"
 
 #include <benchmark/benchmark.h>
 #include <jack/jack.h>
@@ -87,6 +88,20 @@ juce::File writeInstrument (const TempFolder& folder, const juce::String& pitch,
     return folder.write ("tone.csd", text.replace ("<CsInstruments>\n", "<CsInstruments>\n" + header + "\n"));
 }
 
+/** The number of the file's first line that starts so, counted from 0: the editor is led there by what the line holds,
+    which stays put whatever is written above it.
+*/
+int findLine (const juce::File& file, const juce::String& start)
+{
+    const auto lines = juce::StringArray::fromLines (file.loadFileAsString());
+
+    for (int i = 0; i < lines.size(); ++i)
+        if (lines[i].startsWith (start))
+            return i;
+
+    throw std::runtime_error ("No line starts with " + start.toStdString());
+}
+
 juce::File getProcessFolder (int pid)
 {
     return juce::File ("/proc").getChildFile (juce::String (pid));
@@ -160,7 +175,7 @@ void SaveToSound (benchmark::State& state)
     Application app;
     app.open (file, "Tone");
     const auto editor = app.openSourceEditor();
-    editor.press ("ctrl+Home " + juce::String::repeatedString ("Down ", Tone::pitchLine + 16) + "End");
+    editor.press ("ctrl+Home " + juce::String::repeatedString ("Down ", findLine (file, "kPitch = ")) + "End");
 
     for (auto _ : state)
     {
@@ -256,11 +271,21 @@ void OptionsMenu (benchmark::State& state)
     }
 }
 
-BENCHMARK (StartToFirstSound)->Arg (0)->Arg (1)->UseManualTime()->Iterations (5)->Unit (benchmark::kMillisecond);
-BENCHMARK (SaveToSound)->UseManualTime()->Iterations (10)->Unit (benchmark::kMillisecond);
-BENCHMARK (IdleWindow)->Arg (0)->Arg (1)->Iterations (4)->Unit (benchmark::kSecond);
-BENCHMARK (IdleEmptyWindows)->Arg (1)->Arg (3)->Iterations (4)->Unit (benchmark::kSecond);
-BENCHMARK (OptionsMenu)->Arg (0)->Arg (1)->UseManualTime()->Iterations (10)->Unit (benchmark::kMillisecond);
+BENCHMARK (StartToFirstSound)
+    ->Arg (0)
+    ->Arg (1)
+    ->UseManualTime()
+    ->Iterations (iterations (5))
+    ->Unit (benchmark::kMillisecond);
+BENCHMARK (SaveToSound)->UseManualTime()->Iterations (iterations (10))->Unit (benchmark::kMillisecond);
+BENCHMARK (IdleWindow)->Arg (0)->Arg (1)->Iterations (iterations (4))->Unit (benchmark::kSecond);
+BENCHMARK (IdleEmptyWindows)->Arg (1)->Arg (3)->Iterations (iterations (4))->Unit (benchmark::kSecond);
+BENCHMARK (OptionsMenu)
+    ->Arg (0)
+    ->Arg (1)
+    ->UseManualTime()
+    ->Iterations (iterations (10))
+    ->Unit (benchmark::kMillisecond);
 
 } // namespace
 } // namespace orvanta::test
