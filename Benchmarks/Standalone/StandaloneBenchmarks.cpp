@@ -191,24 +191,57 @@ void SaveToSound (benchmark::State& state)
     countMemory (state, app);
 }
 
-/** Measures a program that has just opened, over the benchmark's iterations of a second each. */
-void measureIdleCost (benchmark::State& state, int pid)
+/** Measures programs that have just opened, over the same iterations of a second each: the share of a core that each
+    takes, as percent_of_a_core for the first, and how often the first one's timer thread wakes.
+*/
+std::vector<double> measureIdleCost (benchmark::State& state, const std::vector<int>& pids)
 {
     // What opening left to do is done.
     juce::Thread::sleep (1000);
-    const auto start = getSeconds(), cpuAtStart = getCpuSeconds (pid);
-    const auto wakesAtStart = countTimerWakes (pid);
+    const auto start = getSeconds();
+    const auto wakesAtStart = countTimerWakes (pids.front());
+    std::vector<double> cpuAtStart, percents;
+
+    for (const auto pid : pids)
+        cpuAtStart.push_back (getCpuSeconds (pid));
 
     for (auto _ : state)
         juce::Thread::sleep (1000);
 
     const auto seconds = getSeconds() - start;
-    state.counters["percent_of_a_core"] = 100 * (getCpuSeconds (pid) - cpuAtStart) / seconds;
-    state.counters["timer_wakes_per_second"] = (countTimerWakes (pid) - wakesAtStart) / seconds;
+
+    for (size_t i = 0; i < pids.size(); ++i)
+        percents.push_back (100 * (getCpuSeconds (pids[i]) - cpuAtStart[i]) / seconds);
+
+    state.counters["percent_of_a_core"] = percents.front();
+    state.counters["timer_wakes_per_second"] = (countTimerWakes (pids.front()) - wakesAtStart) / seconds;
+    return percents;
 }
 
-/** The aims are 3 % of a core and 100 MB. The figure includes Csound's own work on one sine. With the argument 1 the
-    source editor is open too, with both its consoles and the message console.
+/** The csound command on the same instrument and JACK server, at the server's rate as the program plays it, in
+    periods of the server's length.
+*/
+class CsoundCommand
+{
+public:
+    explicit CsoundCommand (const juce::File& instrument)
+        : process ({ "csound", "-odac", "-+rtaudio=jack", "-b", "512", "-B", "1024",
+                     "--sample-rate=" + juce::String (JackServer::sampleRate), instrument.getFullPathName() },
+                   instrument.getSiblingFile ("csound.log"))
+    {
+    }
+
+    int getPid() const { return process.getPid(); }
+
+    static constexpr const char* port = "csound6:output1";
+
+private:
+    Subprocess process;
+};
+
+/** The aims are 3 % of a core and 100 MB. The figure includes Csound's own work on one sine, which the csound command
+    does alongside, on the same server over the same seconds. With the argument 1 the source editor is open too, with
+    both its consoles and the message console.
 */
 void IdleWindow (benchmark::State& state)
 {
@@ -219,6 +252,7 @@ void IdleWindow (benchmark::State& state)
     const JackServer jack;
     const TempFolder folder;
     const auto file = writeInstrument (folder, "440");
+    const CsoundCommand command (file);
     const auto app = withEditor ? std::make_unique<Application>() : std::make_unique<Application> (file, "Tone");
 
     if (withEditor)
@@ -229,7 +263,10 @@ void IdleWindow (benchmark::State& state)
     }
 
     jack.waitForPitch (440);
-    measureIdleCost (state, app->getPid());
+    jack.waitForPitch (440, CsoundCommand::port);
+    const auto percents = measureIdleCost (state, { app->getPid(), command.getPid() });
+    state.counters["csound_command_percent_of_a_core"] = percents[1];
+    state.counters["times_the_csound_command"] = percents[0] / percents[1];
     countMemory (state, *app);
 }
 
@@ -242,7 +279,7 @@ void IdleEmptyWindows (benchmark::State& state)
     const Subprocess program (juce::StringArray {
         getBuildFolder().getChildFile ("benchmarks/EmptyWindows").getFullPathName(), juce::String (numWindows) });
     Window ("Empty " + juce::String (numWindows - 1)).waitUntilOpen();
-    measureIdleCost (state, program.getPid());
+    measureIdleCost (state, { program.getPid() });
 }
 
 /** From a click on Options to its menu on the screen, with the examples beside the program (0) or the whole disk (1),
