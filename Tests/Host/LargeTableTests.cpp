@@ -136,32 +136,42 @@ TEST (LargeTableThreads, ATableThatChangesWhileItIsReadIsReadAgain)
 
 TEST (LargeTableThreads, ATableRemadeDuringEveryReadIsShownWholeOrNotAtAll)
 {
-    // At each k-cycle both tables are made anew at another length; table 2 takes its length from its values.
+    // While the channel "remake" is 1, both tables are made anew at each k-cycle at another length; table 2 takes its
+    // length from its values.
     const Rig rig ({ .orchestra = R"(instr 1
-                                       if timeinstk() % 2 == 0 then
-                                         event "f", 1, 0, 65536, -7, 1, 65536, 1
-                                         event "f", 2, 0, 0, -2, 1, 1, 1
-                                       else
-                                         event "f", 1, 0, 98304, -7, 2, 98304, 2
-                                         event "f", 2, 0, 0, -2, 2, 2, 2, 2, 2
+                                       if chnget:k("remake") == 1 then
+                                         if timeinstk() % 2 == 0 then
+                                           event "f", 1, 0, 65536, -7, 1, 65536, 1
+                                           event "f", 2, 0, 0, -2, 1, 1, 1
+                                         else
+                                           event "f", 1, 0, 98304, -7, 2, 98304, 2
+                                           event "f", 2, 0, 0, -2, 2, 2, 2, 2, 2
+                                         endif
                                        endif
                                      endin)",
                      .score = "f1 0 65536 -7 1 65536 1\nf2 0 0 -2 1 1 1\ni1 0 z" });
     const BusyAudioThread audio (rig);
     ASSERT_TRUE (waitUntil ([&] { return audio.numBlocks > 10; }));
 
+    // Every third read comes while the tables stay as they are, and gives them whole: a copy that never gave a table
+    // would pass the others.
     for (int read = 0; read < 300; ++read)
     {
+        const bool isRemade = read % 3 != 0;
+        rig->setChannel ("remake", isRemade ? 1 : 0);
+        SCOPED_TRACE (isRemade ? "remade" : "left alone");
+
         const auto table = rig->getTableFloats (1);
         const auto isFilledWith = [&] (float value)
         { return std::ranges::all_of (table, [value] (float point) { return point == value; }); };
 
-        EXPECT_TRUE (table.isEmpty() || (table.size() == 65536 && isFilledWith (1))
+        EXPECT_TRUE ((isRemade && table.isEmpty()) || (table.size() == 65536 && isFilledWith (1))
                      || (table.size() == 98304 && isFilledWith (2)))
             << table.size() << " points, first " << table[0] << ", last " << table.getLast();
 
         const auto statement = rig->getTableStatement (2).joinIntoString (" ");
-        EXPECT_TRUE (statement.isEmpty() || statement == "f 2 0 3 -2 1 1 1" || statement == "f 2 0 5 -2 2 2 2 2 2")
+        EXPECT_TRUE ((isRemade && statement.isEmpty()) || statement == "f 2 0 3 -2 1 1 1"
+                     || statement == "f 2 0 5 -2 2 2 2 2 2")
             << statement;
     }
 }
