@@ -163,9 +163,10 @@ std::optional<DecodedText> decodeText (const void* data, size_t size)
         if (! startsWith (bytes, size, isBigEndian ? utf16BigEndianMark : utf16LittleEndianMark))
             continue;
 
-        const auto text = decodeUtf16 (bytes + 2, size - 2, isBigEndian);
-        const auto encoding = isBigEndian ? Encoding::utf16BigEndian : Encoding::utf16LittleEndian;
-        return text ? std::optional (DecodedText { *text, { encoding, true } }) : std::nullopt;
+        // Broken, it may still be single bytes that happen to begin so.
+        if (auto text = decodeUtf16 (bytes + 2, size - 2, isBigEndian))
+            return DecodedText { *text,
+                                 { isBigEndian ? Encoding::utf16BigEndian : Encoding::utf16LittleEndian, true } };
     }
 
     // Zeros at the very end cut nothing off.

@@ -37,7 +37,7 @@ struct DecodedText
     TextFormat format;
 };
 
-/** None for bytes that would not come back whole: a zero byte before other bytes, or UTF-16 that is broken. */
+/** None for bytes that would not come back whole: a zero byte before other bytes that are not UTF-16. */
 std::optional<DecodedText> decodeText (const void* data, size_t size);
 
 /** The first character of the text that the format cannot store; none if it can store them all. */
