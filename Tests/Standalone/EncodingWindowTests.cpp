@@ -2,6 +2,8 @@
 
 #include "Standalone/Studio.h"
 
+#include "Editor/NewFileTemplates.h"
+
 namespace orvanta::test
 {
 namespace
@@ -263,6 +265,18 @@ TEST_F (Encodings, ACharacterThatTheEncodingCannotHoldIsAskedAboutFirst)
             EXPECT_EQ (isCopy && target.exists() ? bytesOf (target) : "", isYes && isCopy ? asUtf8 : "");
         }
     }
+}
+
+TEST_F (Encodings, ANewInstrumentIsTheTemplateInUtf8AndKeepsItsLineFeeds)
+{
+    saveDialogGets ("fresh");
+    choose ({ "New Orvanta...", "Instrument" });
+    const Row made { "the template", bytesOf (folder["fresh.csd"]), "\n", false };
+    EXPECT_EQ (made.bytes, getNewFileTemplate ("instrument").toStdString());
+
+    typeLineAtEnd (editor.getMainEditor(), made, "; typed");
+    send (ActionMessages::fileSaved);
+    EXPECT_EQ (bytesOf (folder["fresh.csd"]), made.withTypedLine ("; typed"));
 }
 
 } // namespace orvanta::test
