@@ -43,8 +43,7 @@ juce::Result OpenFile::saveAs (const juce::File& target)
     {
         // The question's loop may delete this, and the target with it.
         const juce::Component::SafePointer<juce::Component> alive (&editor);
-        const auto refusal =
-            juce::Result::fail (target.getFileName() + " was not saved, and stays in " + format.getName() + ".");
+        const auto refusal = juce::Result::fail (target.getFileName() + " was not saved.");
         const auto question = target.getFileName() + " is in " + format.getName() + ", which has no \""
                               + juce::String::charToString (*missing)
                               + "\". Save it in UTF-8? Csound will then read its other letters that are not "
