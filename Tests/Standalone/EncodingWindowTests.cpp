@@ -181,14 +181,14 @@ struct Encodings : Studio
         return t.folder["copy.csd"];
     }
 
-    /** The designer's rewrites stay in the text, which the processor writes for an external editor as edit mode ends.
-     */
+    /** As the designer rewrites the text, and as the processor writes it for an external editor when edit mode ends. */
     static juce::File leaveEditMode (Encodings& t, const Row& row, const juce::String& line)
     {
         set (SettingKeys::externalEditor, 1);
         t.window.openFile (t.place (row));
         t.send (ActionMessages::toggleEdit);
-        typeLineAtEnd (t.editor.getMainEditor(), row, line);
+        const auto text = t.editor.getAllText();
+        t.editor.setAllText (row.endsWithLineEnd ? text + line + "\n" : text + "\n" + line);
         t.send (ActionMessages::toggleEdit);
         set (SettingKeys::externalEditor, 0);
         return t.folder["song.csd"];
