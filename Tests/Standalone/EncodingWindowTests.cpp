@@ -37,9 +37,10 @@ std::string instrument (const std::string& e, const std::string& i, const std::s
 
 std::string toUtf16 (const std::string& utf8, bool isBigEndian)
 {
+    const auto text = juce::String::fromUTF8 (utf8.data(), (int) utf8.size());
     std::string bytes;
 
-    for (auto unit = juce::String::fromUTF8 (utf8.data(), (int) utf8.size()).toUTF16(); *unit != 0; ++unit)
+    for (auto unit = text.toUTF16(); *unit != 0; ++unit)
     {
         const auto high = (char) (*unit >> 8), low = (char) (*unit & 0xff);
         bytes += isBigEndian ? std::string { high, low } : std::string { low, high };
