@@ -1,6 +1,7 @@
 #include "Designer/InsertMenu.h"
 
 #include "Designer/PlantRepository.h"
+#include "Platform/Files.h"
 
 namespace orvanta
 {
@@ -58,7 +59,7 @@ juce::PopupMenu makeInsertMenu (int padNumber, const std::function<void (const j
         for (const auto& plant : shelf.plants)
             (shelf.title.isEmpty() ? stored : folder)
                 .addItem (plant.getFileNameWithoutExtension(),
-                          [insert, plant] { insert (plant.loadFileAsString().trimEnd()); });
+                          [insert, plant] { insert (platform::loadTextFile (plant).trimEnd()); });
 
         if (shelf.title.isNotEmpty())
             stored.addSubMenu (shelf.title, folder);

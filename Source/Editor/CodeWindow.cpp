@@ -50,8 +50,8 @@ CodeWindow::CodeWindow (const juce::String& title) : juce::DocumentWindow (title
     addKeyListener (commandManager.getKeyMappings());
 
     // Untitled, because that file is not playing.
-    if (juce::String text; platform::readTextFile (getRecentFile (0), text).wasOk())
-        codeEditor.loadInstrument ({}, text);
+    if (platform::DecodedText read; platform::readTextFile (getRecentFile (0), read).wasOk())
+        codeEditor.loadInstrument ({}, read.text, read.format);
 
     loadOpcodeList();
     codeEditor.addActionListener (this);
@@ -188,12 +188,12 @@ void CodeWindow::loadUntitledCopy (const juce::File& file)
     if (! codeEditor.askToSaveInstrument())
         return;
 
-    juce::String text;
+    platform::DecodedText read;
 
-    if (const auto result = platform::readTextFile (file, text); result.failed() && file.exists())
+    if (const auto result = platform::readTextFile (file, read); result.failed() && file.exists())
         OrvantaUtils::showMessage (result.getErrorMessage(), &getLookAndFeel());
     else
-        codeEditor.loadInstrument ({}, text);
+        codeEditor.loadInstrument ({}, read.text, read.format);
 }
 
 void CodeWindow::menuItemSelected (int itemId, int)

@@ -46,10 +46,11 @@ public:
     */
     [[nodiscard]] bool openInstrument (const juce::File& file);
 
-    /** Takes the text as what the file holds, without a question: askToSaveInstrument() comes first.
-        With no file the text is untitled. Loading the same file again keeps the view and the undo history.
+    /** Takes the text as what the file holds, without a question: askToSaveInstrument() comes first. It is saved
+        in the format that it was read in. With no file the text is untitled. Loading the same file again keeps the
+        view and the undo history.
     */
-    void loadInstrument (const juce::File& file, const juce::String& text);
+    void loadInstrument (const juce::File& file, const juce::String& text, const platform::TextFormat& format = {});
 
     /** Where the instrument's text belongs: none while it is untitled, as after New. It can then differ from the
         file that is playing, so write the text nowhere else unless the user has named the place.
@@ -63,10 +64,10 @@ public:
     /** Whether another program has changed the instrument's file since it was loaded or saved. */
     bool hasFileChangedOnDisk() const;
 
-    /** Writes the instrument's text into that file, which becomes its file. A failure changes nothing, and its
-        text is for the caller to show.
+    /** Writes the instrument's text into that file, which becomes its file, after a question where its encoding
+        cannot hold the text. A failure or a No changes nothing, and its text is for the caller to show.
     */
-    [[nodiscard]] juce::Result saveInstrument (const juce::File& file);
+    [[nodiscard]] juce::Result saveInstrument (const juce::File& file) override;
 
     /** For a caller that has itself written getAllText() into that file. */
     void markAsSaved (const juce::File& file);

@@ -1,6 +1,7 @@
 #include "Editor/OpenFile.h"
 
 #include "Editor/DocumentLines.h"
+#include "Language/OrvantaUtils.h"
 #include "Platform/Files.h"
 
 namespace orvanta
@@ -12,8 +13,9 @@ OpenFile::OpenFile (juce::CodeDocument* document, juce::CodeTokeniser* tokeniser
 {
 }
 
-void OpenFile::load (const juce::File& source, const juce::String& text)
+void OpenFile::load (const juce::File& source, const juce::String& text, const platform::TextFormat& storedAs)
 {
+    format = storedAs;
     auto& document = editor.getDocument();
     document.setNewLineCharacters (lines::detectLineEnd (text));
 
@@ -34,10 +36,34 @@ void OpenFile::load (const juce::File& source, const juce::String& text)
 
 juce::Result OpenFile::saveAs (const juce::File& target)
 {
-    auto result = platform::writeTextFile (target, editor.getAllText());
+    const auto text = editor.getAllText();
+    auto storedAs = format;
+
+    if (const auto missing = platform::findUnstorable (text, format))
+    {
+        // The question's loop may delete this, and the target with it.
+        const juce::Component::SafePointer<juce::Component> alive (&editor);
+        const auto refusal = juce::Result::fail (target.getFileName() + " was not saved.");
+        const auto question = target.getFileName() + " is in " + format.getName() + ", which has no \""
+                              + juce::String::charToString (*missing)
+                              + "\". Save it in UTF-8? Csound will then read its other letters that are not "
+                                "plain ASCII as other bytes too, in file names for instance.";
+
+        if (OrvantaUtils::showYesNoMessage (question, &editor.getLookAndFeel()) != OrvantaUtils::yes
+            || alive == nullptr)
+            return refusal;
+
+        storedAs = {};
+    }
+
+    const auto bytes = platform::encodeText (text, storedAs);
+    auto result = platform::writeFile (target, bytes->getData(), bytes->getSize());
 
     if (result.wasOk())
+    {
+        format = storedAs;
         markAsSaved (target);
+    }
 
     return result;
 }

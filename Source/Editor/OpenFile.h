@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Editor/CsoundCodeEditorComponenet.h"
+#include "Platform/TextCodec.h"
 
 namespace orvanta
 {
@@ -12,13 +13,15 @@ public:
     /** Edits the given document, or one of its own if that is null. */
     OpenFile (juce::CodeDocument* document, juce::CodeTokeniser* tokeniser);
 
-    /** Takes the text as what the file holds. With no file the text is untitled.
+    /** Takes the text as what the file holds, read in that format. With no file the text is untitled.
 
         Another file's text starts a new undo history. New text of the same file keeps the view, and is one undo step.
     */
-    void load (const juce::File& source, const juce::String& text);
+    void load (const juce::File& source, const juce::String& text, const platform::TextFormat& format = {});
 
-    /** Writes the text into that file, to which it then belongs. A failure changes nothing. */
+    /** Writes the text into that file, to which it then belongs, in the format that it was read in. Where that
+        cannot hold a character of the text, asks first whether to write UTF-8. A failure or a No changes nothing.
+    */
     [[nodiscard]] juce::Result saveAs (const juce::File& target);
 
     void markAsSaved (const juce::File& target);
@@ -39,6 +42,7 @@ private:
     CsoundCodeEditorComponenet editor;
     juce::File file;
     juce::String savedText;
+    platform::TextFormat format;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OpenFile)
 };

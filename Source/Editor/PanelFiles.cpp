@@ -11,20 +11,21 @@ namespace orvanta
 
 bool CsoundCodeEditor::openInstrument (const juce::File& file)
 {
-    juce::String text;
+    platform::DecodedText read;
 
     // The question comes first: its answer may write this very file.
-    if (! askToSaveInstrument() || reportFailure (platform::readTextFile (file, text)))
+    if (! askToSaveInstrument() || reportFailure (platform::readTextFile (file, read)))
         return false;
 
-    loadInstrument (file, text);
+    loadInstrument (file, read.text, read.format);
     return true;
 }
 
-void CsoundCodeEditor::loadInstrument (const juce::File& file, const juce::String& text)
+void CsoundCodeEditor::loadInstrument (const juce::File& file, const juce::String& text,
+                                       const platform::TextFormat& format)
 {
     const bool isAnotherInstrument = file != getInstrumentFile() || file == juce::File();
-    openFiles.getFirst()->load (file, text);
+    openFiles.getFirst()->load (file, text, format);
 
     if (isAnotherInstrument)
     {
@@ -72,13 +73,13 @@ void CsoundCodeEditor::addNewFile (const juce::File& file)
         if (openFiles[i]->getFile() == file)
             return showTab (i + 1);
 
-    juce::String text;
+    platform::DecodedText read;
 
-    if (reportFailure (platform::readTextFile (file, text)))
+    if (reportFailure (platform::readTextFile (file, read)))
         return;
 
     auto& added = addEditor (nullptr, &tokeniser);
-    added.load (file, text);
+    added.load (file, read.text, read.format);
 
     addTab (added.getDisplayName(), FlatButton::Type::aux,
             [this, &added]

@@ -5,6 +5,7 @@
 #include "Host/TableGenerator.h"
 #include "Host/Utf8.h"
 #include "Language/OrvantaUtils.h"
+#include "Platform/Files.h"
 #include "Platform/Process.h"
 
 namespace orvanta
@@ -69,7 +70,7 @@ OrvantaPluginAudioProcessor::OrvantaPluginAudioProcessor (const juce::File& inst
     constexpr auto numChannels = CsoundEngine::numOutputs;
     setPlayConfigDetails (numChannels, numChannels, defaultSampleRate, defaultBlockSize);
 
-    const auto text = instrument.loadFileAsString();
+    const auto text = platform::loadTextFile (instrument);
     console->openLogFileIfWanted (instrument, text);
 
     if (! isGuest())
@@ -192,7 +193,7 @@ ChannelValues OrvantaPluginAudioProcessor::getChannelsToKeep() const
 void OrvantaPluginAudioProcessor::reCompileCsound (const juce::File& file)
 {
     const juce::ScopedLock compiling (performance->getCompileLock());
-    const auto text = file.loadFileAsString();
+    const auto text = platform::loadTextFile (file);
 
     auto channels = readChannelValues (text, file);
     std::ranges::move (getChannelsToKeep(), std::back_inserter (channels));

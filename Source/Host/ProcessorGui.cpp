@@ -48,7 +48,7 @@ void OrvantaPluginAudioProcessor::createGUI (const juce::String& text, bool rebu
 
 void OrvantaPluginAudioProcessor::reloadInstrument (const juce::File& file)
 {
-    const auto text = file.loadFileAsString();
+    const auto text = platform::loadTextFile (file);
     const GuiSection section (text);
     clearPanel();
 
@@ -158,7 +158,7 @@ void OrvantaPluginAudioProcessor::removeGUIComponent (int index, const juce::Str
 
 juce::String OrvantaPluginAudioProcessor::getInstrumentText() const
 {
-    return codeEditor != nullptr ? codeEditor->getAllText() : getCsdFile().loadFileAsString();
+    return codeEditor != nullptr ? codeEditor->getAllText() : platform::loadTextFile (getCsdFile());
 }
 
 juce::Result OrvantaPluginAudioProcessor::setGuiEnabled (bool shouldEdit)
@@ -169,7 +169,7 @@ juce::Result OrvantaPluginAudioProcessor::setGuiEnabled (bool shouldEdit)
     performance->setHeld (muted || guiEnabled);
 
     const auto file = getCsdFile();
-    const auto fileText = file.loadFileAsString();
+    const auto fileText = platform::loadTextFile (file);
 
     if (shouldEdit)
         fileTextBeforeEditing = fileText;
@@ -186,7 +186,7 @@ juce::Result OrvantaPluginAudioProcessor::setGuiEnabled (bool shouldEdit)
         return juce::Result::fail (file.getFileName().quoted()
                                    + " was changed by another program, so the panel's changes were not written to it.");
 
-    return platform::writeTextFile (file, editedText);
+    return codeEditor->saveInstrument (file);
 }
 
 //==============================================================================

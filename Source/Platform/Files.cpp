@@ -161,28 +161,38 @@ juce::Result readFile (const juce::File& file, juce::MemoryBlock& bytes)
     return juce::Result::ok();
 }
 
-juce::Result readTextFile (const juce::File& file, juce::String& text)
+juce::Result readTextFile (const juce::File& file, DecodedText& text)
 {
     juce::MemoryBlock bytes;
 
     if (auto result = readFile (file, bytes); result.failed())
         return result;
 
-    const bool isUtf16 = bytes.getSize() >= 2
-                         && (juce::CharPointer_UTF16::isByteOrderMarkBigEndian (bytes.getData())
-                             || juce::CharPointer_UTF16::isByteOrderMarkLittleEndian (bytes.getData()));
+    // As text, binary data would be cut short.
+    auto decoded = decodeText (bytes.getData(), bytes.getSize());
 
-    // Zeros at the very end cut nothing off.
-    const auto firstZero = std::find (bytes.begin(), bytes.end(), '\0');
-
-    if (! isUtf16 && std::any_of (firstZero, bytes.end(), [] (char c) { return c != 0; }))
+    if (! decoded)
         return failure ("read", file, "It is not a text file");
 
-    // JUCE reads one byte past the end of a text that is only a byte order mark.
-    const auto size = (int) bytes.getSize();
-    bytes.append ("", 1);
-    text = juce::String::createStringFromData (bytes.getData(), size);
+    text = std::move (*decoded);
     return juce::Result::ok();
+}
+
+juce::Result readTextFile (const juce::File& file, juce::String& text)
+{
+    DecodedText decoded;
+    auto result = readTextFile (file, decoded);
+
+    if (result.wasOk())
+        text = decoded.text;
+
+    return result;
+}
+
+juce::String loadTextFile (const juce::File& file)
+{
+    DecodedText decoded;
+    return readTextFile (file, decoded).wasOk() ? decoded.text : juce::String();
 }
 
 juce::Result writeFile (const juce::File& file, const void* data, size_t size)

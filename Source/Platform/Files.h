@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include "Platform/TextCodec.h"
 
 /** Paths, folder listings, and the reading and writing of the user's files. Any thread but the audio thread. */
 namespace orvanta::platform
@@ -23,8 +23,12 @@ juce::Array<juce::File> listFolder (const juce::File& folder, const juce::String
 /** Reads a whole file. On failure the destination is left alone and the result's text is fit to show the user. */
 [[nodiscard]] juce::Result readFile (const juce::File& file, juce::MemoryBlock& bytes);
 
-/** As readFile(), with the line ends kept. A file that holds binary data fails: as text it would be cut short. */
+/** As readFile(), decoded as decodeText() does, with the line ends kept. A file that holds binary data fails. */
+[[nodiscard]] juce::Result readTextFile (const juce::File& file, DecodedText& text);
 [[nodiscard]] juce::Result readTextFile (const juce::File& file, juce::String& text);
+
+/** The same text, or none if the file cannot be read: for a text that is only looked at. */
+juce::String loadTextFile (const juce::File& file);
 
 /** Writes a user's file, whole or not at all: into a temporary beside it, which is checked and then renamed.
     Permissions and symbolic links are kept. The folder must exist. A failure's text is fit to show the user.

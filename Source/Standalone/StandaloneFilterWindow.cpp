@@ -125,12 +125,12 @@ void StandaloneFilterWindow::startPlayer (const juce::String& commandLine)
     }
 
     // Not through openFile(), whose modal loop a constructor must not run.
-    juce::String text;
+    platform::DecodedText read;
 
-    if (const auto result = platform::readTextFile (file, text); result.failed())
+    if (const auto result = platform::readTextFile (file, read); result.failed())
         return OrvantaUtils::showMessageLater (result.getErrorMessage(), &mainLookAndFeel);
 
-    codeWindow.codeEditor.loadInstrument (file, text);
+    codeWindow.codeEditor.loadInstrument (file, read.text, read.format);
     play (file, true);
 }
 

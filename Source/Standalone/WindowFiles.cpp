@@ -99,7 +99,7 @@ bool StandaloneFilterWindow::writeEditorText (const juce::File& file)
 
 StandaloneFilterWindow::FileVersion StandaloneFilterWindow::FileVersion::of (const juce::File& file)
 {
-    return { file.getLastModificationTime(), file.loadFileAsString() };
+    return { file.getLastModificationTime(), platform::loadTextFile (file) };
 }
 
 void StandaloneFilterWindow::followExternalEditor()

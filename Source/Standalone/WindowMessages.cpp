@@ -4,6 +4,7 @@
 
 #include "Host/ActionMessages.h"
 #include "Language/OrvantaUtils.h"
+#include "Platform/Files.h"
 
 namespace orvanta
 {
@@ -102,7 +103,7 @@ void StandaloneFilterWindow::setEditMode (bool shouldEdit)
 
 void StandaloneFilterWindow::rebuildPanelFromFile()
 {
-    processor->createGUI (csdFile.loadFileAsString(), true);
+    processor->createGUI (platform::loadTextFile (csdFile), true);
 }
 
 void StandaloneFilterWindow::applyEditorText()

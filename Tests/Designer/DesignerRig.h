@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Files.h"
 #include "Plugin/EditMode.h"
 #include "Plugin/PanelRig.h"
 
@@ -67,6 +68,7 @@ public:
     juce::String getAllText() const override { return text; }
     void setAllText (const juce::String& newText) override { text = newText; }
     void highlightLine (const juce::String& line) override { highlighted = line; }
+    juce::Result saveInstrument (const juce::File& file) override { return platform::writeTextFile (file, text); }
 
     juce::String text, highlighted;
 };

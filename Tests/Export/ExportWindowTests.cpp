@@ -73,6 +73,23 @@ TEST_F (Export, AsksAboutTheFilesThatItReallyWrites)
     EXPECT_TRUE (alerts.messages[2].contains ("Your plugin has been created"));
 }
 
+TEST_F (Export, TheInstrumentBesideThePluginIsACopyByteForByte)
+{
+    // Latin-1, CR LF and no final line end.
+    const std::string bytes =
+        "<Orvanta>\r\nform size(300, 100), caption(\"Caf\xe9\"), pluginID(\"Tst1\")\r\n</Orvanta>";
+    const auto instrument = folder["a.csd"];
+    instrument.replaceWithData (bytes.data(), bytes.size());
+    const AlertResponder alerts;
+
+    chooseSoon (folder["b.so"]);
+    exporter.exportPlugin (instrument, Type::effect, true);
+
+    juce::MemoryBlock copied;
+    ASSERT_TRUE (platform::readFile (folder["b.csd"], copied));
+    EXPECT_EQ (std::string (static_cast<const char*> (copied.getData()), copied.getSize()), bytes);
+}
+
 TEST_F (Export, ReplacesALoadedLibraryAndLeavesTheInstrumentAlone)
 {
     const HostedPlugin loaded (exportAs ("a", { .gui = form }));

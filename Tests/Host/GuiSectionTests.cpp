@@ -2,6 +2,7 @@
 
 #include "Host/GuiSection.h"
 #include "Language/OrvantaUtils.h"
+#include "Platform/Files.h"
 
 namespace orvanta::test
 {
@@ -25,6 +26,7 @@ struct EditorText : InstrumentText
     juce::String getAllText() const override { return text; }
     void setAllText (const juce::String& newText) override { text = newText; }
     void highlightLine (const juce::String&) override {}
+    juce::Result saveInstrument (const juce::File& file) override { return platform::writeTextFile (file, text); }
 
     juce::String text;
 };

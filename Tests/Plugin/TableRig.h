@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Files.h"
 #include "Plugin/PanelRig.h"
 #include "Widgets/Table/OrvantaTable.h"
 
@@ -14,6 +15,7 @@ struct TableRig : PanelRig
         juce::String getAllText() const override { return text; }
         void setAllText (const juce::String& newText) override { text = newText; }
         void highlightLine (const juce::String& line) override { highlighted = line; }
+        juce::Result saveInstrument (const juce::File& file) override { return platform::writeTextFile (file, text); }
 
         juce::String text, highlighted;
     };
