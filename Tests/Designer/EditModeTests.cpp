@@ -80,7 +80,12 @@ TEST_F (Designing, EveryItemOfTheInsertMenuAddsItsLineAtThePointer)
 
         items.getItem().action();
         EXPECT_EQ (highlighted, juce::StringArray::fromLines (text)[++line]);
-        EXPECT_TRUE (highlighted.contains (" bounds(120, 45, ")) << highlighted;
+
+        // Wholly on the panel of 400 by 300, as a drag would hold it.
+        const auto bounds = OrvantaGUIClass (highlighted).getComponentBounds();
+        EXPECT_EQ (bounds.getPosition(),
+                   juce::Point (std::min (120, 400 - bounds.getWidth()), std::min (45, 300 - bounds.getHeight())))
+            << highlighted;
     }
 
     EXPECT_EQ (overlay().getPickedLines(), LineNumbers { 19 });
@@ -114,12 +119,12 @@ TEST_F (Designing, TypingThatShiftsTheLinesRebuildsInsteadOfRewriting)
 
 TEST_F (Designing, TheDialogEditsTheCurrentLineWhileThereIsOne)
 {
-    edit ("hslider bounds(10, 10, 50, 20), max(5) ; level\nlabel");
+    edit ("hslider bounds(10, 10, 50, 20), range(0, 5, 1) ; level\nlabel");
     click (2);
     enter ("max", "8");
     enter ("identchannel", "a;b");
     enter ("top", "40");
-    EXPECT_EQ (getGui(), "hslider bounds(10, 40, 50, 20), max(8) ; level\nlabel");
+    EXPECT_EQ (getGui(), "hslider bounds(10, 40, 50, 20), range(0, 8, 1) ; level\nlabel");
     EXPECT_EQ (instrument->getInteractiveDescriptor (0).getNumProp (OrvantaIDs::max), 8);
 
     click (2);
