@@ -61,13 +61,14 @@ void ChildAlias::beginGesture()
     startBounds = getBounds();
     children.clear();
 
-    if (target != nullptr)
-        targetStartBounds = target->getBounds();
+    if (target == nullptr)
+        return;
 
-    if (target != nullptr)
-        for (auto* child : target->getChildren())
-            if (lineOf (*child) != noLine)
-                children.push_back ({ child, child->getBounds() });
+    targetStartBounds = target->getBounds();
+
+    for (auto* child : target->getChildren())
+        if (lineOf (*child) != noLine)
+            children.push_back ({ child, child->getBounds() });
 }
 
 juce::Point<int> ChildAlias::snapToGrid (juce::Point<int> distance) const

@@ -184,23 +184,22 @@ juce::Result checkPlace (const OrvantaGUIClass& widget, const juce::NamedValueSe
     if (! widget.properties.contains (ids::width))
         return juce::Result::ok();
 
-    const juce::Point corner ((int) numberOf (widget, edits, ids::left), (int) numberOf (widget, edits, ids::top));
+    const auto coordinate = [&] (const juce::Identifier& name)
+    { return platform::truncateToInt (numberOf (widget, edits, name), OrvantaGUIClass::largestCoordinate); };
+    const juce::Point corner (coordinate (ids::left), coordinate (ids::top));
 
-    for (const auto& [name, number, last, across] :
-         { std::tuple (ids::left, corner.x, area.getLastLeft (corner.y), ids::top),
-           std::tuple (ids::top, corner.y, area.getLastTop (corner.x), ids::left) })
+    for (const auto& [name, number, last, edge, across] :
+         { std::tuple (ids::left, corner.x, area.getLastLeft (corner.y), area.panel.getRight(), ids::top),
+           std::tuple (ids::top, corner.y, area.getLastTop (corner.x), area.panel.getBottom(), ids::left) })
     {
         if (! edits.contains (name) || number <= last)
             continue;
 
-        const bool isByGrip = last < (name == ids::left ? area.panel.getRight() : area.panel.getBottom()) - 1;
-        return refuse (name,
-                       quoteEntry (edits, name) + " is too large: "
-                           + (isByGrip ? "at this " + across.toString() + " it must be from 0 to " + juce::String (last)
-                                             + " to keep the widget's corner clear of the grip that sizes the "
-                                               "panel"
-                                       : "it must be from 0 to " + juce::String (last) + " to keep the widget's corner "
-                                             + area.place));
+        const auto reach = "it must be from 0 to " + juce::String (last) + " to keep the widget's corner ";
+        const auto why = last < edge - 1
+                             ? "at this " + across.toString() + " " + reach + "clear of the grip that sizes the panel"
+                             : reach + area.place;
+        return refuse (name, quoteEntry (edits, name) + " is too large: " + why);
     }
 
     return juce::Result::ok();
