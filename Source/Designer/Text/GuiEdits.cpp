@@ -43,7 +43,7 @@ void tidy (const GuiText& text, LineNumbers& picked)
 juce::String takeFreePlantName (const GuiText& text, int& number)
 {
     for (;;)
-        if (const auto name = "GUIabst_" + juce::String (number++); ! text.hasPlantNamed (name))
+        if (auto name = "GUIabst_" + juce::String (number++); ! text.hasPlantNamed (name))
             return name;
 }
 
