@@ -12,6 +12,14 @@ namespace
 
 constexpr int gridSize = 2;
 
+// A widget narrower or lower than this, even one that the text makes less than a pixel, still gets a frame to pick.
+constexpr int smallestFrame = 6;
+
+juce::Rectangle<int> getFrameFor (juce::Rectangle<int> widget)
+{
+    return widget.withSize (std::max (widget.getWidth(), smallestFrame), std::max (widget.getHeight(), smallestFrame));
+}
+
 int lineOf (const juce::Component& widget)
 {
     return widget.getProperties().getWithDefault (OrvantaIDs::lineNumber, ChildAlias::noLine);
@@ -38,7 +46,7 @@ ChildAlias::ChildAlias (ComponentLayoutEditor& owner, juce::Component& widget)
 
     addAndMakeVisible (resizer);
     resizer.addMouseListener (this, false);
-    setBounds (widget.getBounds());
+    setBounds (getFrameFor (widget.getBounds()));
 }
 
 void ChildAlias::setInterest (Interest newInterest)
@@ -53,10 +61,14 @@ void ChildAlias::beginGesture()
     startBounds = getBounds();
     children.clear();
 
-    if (target != nullptr)
-        for (auto* child : target->getChildren())
-            if (lineOf (*child) != noLine)
-                children.push_back ({ child, child->getBounds() });
+    if (target == nullptr)
+        return;
+
+    targetStartBounds = target->getBounds();
+
+    for (auto* child : target->getChildren())
+        if (lineOf (*child) != noLine)
+            children.push_back ({ child, child->getBounds() });
 }
 
 juce::Point<int> ChildAlias::snapToGrid (juce::Point<int> distance) const
@@ -81,7 +93,8 @@ void ChildAlias::applyToTarget()
         restack (*this);
     }
 
-    target->setBounds (getBounds());
+    // A move keeps the widget's own size, which its frame may exceed.
+    target->setBounds (isResizing ? getBounds() : getBounds().withSize (target->getWidth(), target->getHeight()));
 
     // Pulled by its right or bottom edge, a container takes its children along.
     const auto size = getPosition() == startBounds.getPosition() ? getBounds() : startBounds;
@@ -104,8 +117,8 @@ void ChildAlias::restack (juce::Component& component) const
 
 void ChildAlias::addChanges (std::vector<designer::Placement>& changes) const
 {
-    if (getBounds() != startBounds)
-        changes.push_back ({ lineNumber, getBounds() });
+    if (target != nullptr && target->getBounds() != targetStartBounds)
+        changes.push_back ({ lineNumber, target->getBounds() });
 
     for (const auto& [child, start] : children)
         if (child != nullptr && child->getBounds() != start)

@@ -10,7 +10,8 @@ namespace orvanta
 class ComponentLayoutEditor;
 
 /** The frame that stands in for one widget in edit mode: it is picked, dragged and resized, and its widget follows.
-    It changes no text. Message thread only.
+    A widget too small to pick gets a larger frame, which it keeps only when it is resized. It changes no text.
+    Message thread only.
 */
 class ChildAlias final : public juce::Component
 {
@@ -43,7 +44,7 @@ public:
     /** Moves by that distance from where it stood at the press. */
     void moveBy (juce::Point<int> distance);
 
-    /** Adds what has changed since the press: its own bounds, and those of the children that were scaled. */
+    /** Adds what has changed since the press: its widget's bounds, and those of the children that were scaled. */
     void addChanges (std::vector<designer::Placement>&) const;
 
     /** Whether it has been moved or resized since the press, if only there and back. */
@@ -67,7 +68,7 @@ private:
 
     Interest interest = Interest::none;
     bool handled = false, isResizing = false;
-    juce::Rectangle<int> startBounds;
+    juce::Rectangle<int> startBounds, targetStartBounds;
 
     struct Child
     {

@@ -124,8 +124,8 @@ void ComponentLayoutEditor::dragPickedAliases (const ChildAlias& dragged, juce::
 
     const bool isPicked = std::ranges::find (picked, &dragged) != picked.end();
     const auto moved = (isPicked ? dragged : *picked.getFirst()).snapToGrid (distance);
-    const juce::Point along { std::max (-area.getX(), std::min (moved.x, getWidth() - area.getRight())),
-                              std::max (-area.getY(), std::min (moved.y, getHeight() - area.getBottom())) };
+    const auto along =
+        designer::PanelArea { getLocalBounds(), {} }.keepInside (area + moved).getPosition() - area.getPosition();
 
     for (auto* alias : picked)
         alias->moveBy (along);

@@ -305,7 +305,7 @@ struct PropertyLimits
 constexpr double leastSkew = 0.1, greatestSkew = 10;
 
 const PropertyLimits numberLimits[] = {
-    // Placed so that at least its top left corner lies on the panel, where the mouse reaches it.
+    // No panel is larger. The designer also keeps a typed corner on its widget's own panel, where the mouse reaches it.
     { ids::left, { true, 0, largestPixel } },
     { ids::top, { true, 0, largestPixel } },
     { ids::width, { true, 1, largestPixel } },
@@ -322,6 +322,9 @@ const PropertyLimits numberLimits[] = {
     { ids::show, anyCount },
     { ids::scrollbars, anyCount },
     { ids::comborange, anyCount },
+
+    // A sample's place in a file.
+    { ids::scrubberposition, { true, -largestValue, largestValue } },
 };
 
 const PropertyLimits* findLimits (const juce::Identifier& property)

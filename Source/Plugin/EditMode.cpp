@@ -139,6 +139,15 @@ void EditMode::forgetCurrentLine()
     propsWindow.setVisible (false);
 }
 
+designer::PanelArea EditMode::getPanelArea() const
+{
+    const auto panel = mainPanel.getLocalBounds();
+    const auto* window = resizer.getParentComponent();
+    const auto grip = window != nullptr && resizer.isVisible() ? mainPanel.getLocalArea (window, resizer.getBounds())
+                                                               : juce::Rectangle<int>();
+    return { panel, grip.getIntersection (panel) };
+}
+
 void EditMode::tell (const juce::String& message)
 {
     juce::Logger::writeToLog (message);
@@ -203,7 +212,8 @@ bool EditMode::commitProperties (const juce::NamedValueSet& editedValues)
         return false;
     }
 
-    if (const auto result = designer::editProperties (*text, currentLineNumber, editedValues); result.failed())
+    if (const auto result = designer::editProperties (*text, currentLineNumber, editedValues, getPanelArea());
+        result.failed())
     {
         // Later, for the field that committed is still at work.
         juce::MessageManager::callAsync (
@@ -249,7 +259,7 @@ void EditMode::addWidgets (const LineNumbers& picked, const std::function<LineNu
 
 void EditMode::insertComponentsFromOrvantaText (const juce::String& lines, juce::Point<int> position)
 {
-    addWidgets ({}, [&] (GuiText& text) { return designer::insertWidgetsAt (text, lines, position); });
+    addWidgets ({}, [&] (GuiText& text) { return designer::insertWidgetsAt (text, lines, position, getPanelArea()); });
 }
 
 void EditMode::deleteComponents()
@@ -267,8 +277,8 @@ void EditMode::deleteComponents()
 void EditMode::duplicateComponents()
 {
     const auto picked = layoutEditor.getPickedLines();
-    addWidgets (picked,
-                [&] (GuiText& text) { return designer::duplicateWidgets (text, picked, drawDuplicateOffset()); });
+    addWidgets (picked, [&] (GuiText& text)
+                { return designer::duplicateWidgets (text, picked, drawDuplicateOffset(), getPanelArea()); });
 }
 
 void EditMode::convertIntoPlant()

@@ -74,6 +74,9 @@ private:
     void makeCurrent (const GuiText&, int line);
     void forgetCurrentLine();
     void showMenu (juce::PopupMenu);
+
+    /** Where the mouse reaches widgets now: the panel, but for the grip that lies over its corner. */
+    designer::PanelArea getPanelArea() const;
     void tell (const juce::String& message);
 
     OrvantaPluginAudioProcessor& instrument;

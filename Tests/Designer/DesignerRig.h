@@ -42,19 +42,23 @@ public:
         MouseGesture (alias (line), {}).dragTo (distance).release();
     }
 
-    /** Pulls the bottom right corner. The alias hears of it as the border's listener. */
+    /** Pulls the bottom right corner by the border, towards that size. The alias hears of it as the border's
+        listener.
+    */
     void resize (int line, int width, int height) const
     {
         auto& frame = alias (line);
-        auto* border = frame.getChildComponent (0);
+        auto& border = *frame.getChildComponent (0);
+        const juce::Point corner (frame.getWidth() - 1, frame.getHeight() - 1);
+        const auto pulled = corner + juce::Point (width - frame.getWidth(), height - frame.getHeight());
 
         // clang-format off
         const juce::MouseEvent event { juce::Desktop::getInstance().getMainMouseSource(), {},
-                                       juce::ModifierKeys::leftButtonModifier, 0, 0, 0, 0, 0, border, border, {}, {}, {}, 1, false };
+                                       juce::ModifierKeys::leftButtonModifier, 0, 0, 0, 0, 0, &border, &border, {}, {}, {}, 1, false };
         // clang-format on
 
         frame.mouseDown (event);
-        frame.setSize (width, height);
+        MouseGesture (border, corner).dragTo (pulled).release();
         frame.mouseUp (event);
     }
 

@@ -64,6 +64,31 @@ TEST_F (Designing, EachChildOfAResizedPlantGetsItsOwnBounds)
                          "label bounds(100, 25, 80, 5)\nlabel bounds(0, .9, .5, .1)\n}");
 }
 
+TEST_F (Designing, AResizeStopsAtTheEdgeOfThePanel)
+{
+    edit ("label bounds(300, 200, 50, 50)\nlabel bounds(10, 10, 50, 50)");
+    resize (2, 500, 500);
+    resize (3, 30, 20);
+    EXPECT_EQ (getGui(), "label bounds(300, 200, 100, 100)\nlabel bounds(10, 10, 30, 20)");
+}
+
+TEST_F (Designing, AWidgetTooSmallToPickHasAFrameThatMovesItAtItsOwnSize)
+{
+    edit ("rslider bounds(10, 100, 0.5, 60)\nlabel bounds(100, 100, 20, 2)");
+    EXPECT_EQ (alias (2).getBounds(), juce::Rectangle (10, 100, 6, 60));
+    EXPECT_EQ (alias (3).getBounds(), juce::Rectangle (100, 100, 20, 6));
+
+    // Picked, it keeps its line as it is.
+    const auto typed = text;
+    click (2);
+    EXPECT_EQ (text, typed);
+    EXPECT_EQ (overlay().getPickedLines(), LineNumbers { 2 });
+
+    drag (2, { 20, 0 });
+    drag (3, { 0, 296 });
+    EXPECT_EQ (getGui(), "rslider bounds(30, 100, 0, 60)\nlabel bounds(100, 294, 20, 2)");
+}
+
 TEST_F (Designing, EveryItemOfTheInsertMenuAddsItsLineAtThePointer)
 {
     edit ({});
@@ -80,7 +105,12 @@ TEST_F (Designing, EveryItemOfTheInsertMenuAddsItsLineAtThePointer)
 
         items.getItem().action();
         EXPECT_EQ (highlighted, juce::StringArray::fromLines (text)[++line]);
-        EXPECT_TRUE (highlighted.contains (" bounds(120, 45, ")) << highlighted;
+
+        // Wholly on the panel of 400 by 300, as a drag would hold it.
+        const auto bounds = OrvantaGUIClass (highlighted).getComponentBounds();
+        EXPECT_EQ (bounds.getPosition(),
+                   juce::Point (std::min (120, 400 - bounds.getWidth()), std::min (45, 300 - bounds.getHeight())))
+            << highlighted;
     }
 
     EXPECT_EQ (overlay().getPickedLines(), LineNumbers { 19 });
@@ -114,12 +144,12 @@ TEST_F (Designing, TypingThatShiftsTheLinesRebuildsInsteadOfRewriting)
 
 TEST_F (Designing, TheDialogEditsTheCurrentLineWhileThereIsOne)
 {
-    edit ("hslider bounds(10, 10, 50, 20), max(5) ; level\nlabel");
+    edit ("hslider bounds(10, 10, 50, 20), range(0, 5, 1) ; level\nlabel");
     click (2);
     enter ("max", "8");
     enter ("identchannel", "a;b");
     enter ("top", "40");
-    EXPECT_EQ (getGui(), "hslider bounds(10, 40, 50, 20), max(8) ; level\nlabel");
+    EXPECT_EQ (getGui(), "hslider bounds(10, 40, 50, 20), range(0, 8, 1) ; level\nlabel");
     EXPECT_EQ (instrument->getInteractiveDescriptor (0).getNumProp (OrvantaIDs::max), 8);
 
     click (2);

@@ -12,6 +12,9 @@ using namespace designer;
 namespace ids = OrvantaIDs;
 using List = juce::Array<juce::var>;
 
+/** A panel of 400 by 300, with the grip that sizes it over its bottom right corner. */
+const PanelArea panel { { 0, 0, 400, 300 }, { 382, 282, 18, 18 } };
+
 const juce::StringArray keywords = juce::StringArray::fromTokens (
     "hslider vslider rslider numberbox button checkbox combobox popupmenu xypad filebutton recordbutton infobutton "
     "label image groupbox line csoundoutput textbox texteditor keyboard form soundfiler gentable table directorylist",
@@ -104,15 +107,27 @@ juce::String findUnusable (const OrvantaGUIClass& widget)
     const auto bounds = widget.getComponentBounds();
 
     if (widget.properties.contains (ids::width)
-        && ! (bounds.getX() >= 0 && bounds.getY() >= 0 && bounds.getX() <= largest && bounds.getY() <= largest
+        && ! (panel.panel.contains (bounds.getPosition()) && ! panel.grip.contains (bounds.getPosition())
               && bounds.getWidth() >= 1 && bounds.getHeight() >= 1 && bounds.getWidth() <= largest
               && bounds.getHeight() <= largest))
         return "out of reach at " + bounds.toString();
 
-    for (const auto& [min, max] :
-         { std::pair (ids::min, ids::max), { ids::minx, ids::maxx }, { ids::miny, ids::maxy } })
-        if (widget.properties.contains (max) && ! (widget.getDoubleProp (min) < widget.getDoubleProp (max)))
+    for (const auto& [min, max, value] : { std::tuple (ids::min, ids::max, ids::value),
+                                           { ids::minx, ids::maxx, ids::valuex },
+                                           { ids::miny, ids::maxy, ids::valuey } })
+    {
+        // A stray max() or min() makes no range.
+        if (! widget.properties.contains (min) || ! widget.properties.contains (max))
+            continue;
+
+        if (! (widget.getDoubleProp (min) < widget.getDoubleProp (max)))
             return "an empty range";
+
+        if (widget.properties.contains (value)
+            && ! (widget.getDoubleProp (min) <= widget.getDoubleProp (value)
+                  && widget.getDoubleProp (value) <= widget.getDoubleProp (max)))
+            return "a value outside its range";
+    }
 
     if (! widget.properties.contains (ids::sliderskew))
         return {};
@@ -135,12 +150,52 @@ juce::String findUnusable (const OrvantaGUIClass& widget)
     return {};
 }
 
+/** Why the widget could not use what was typed for the property, or nothing if it could. */
+juce::String findUnusable (const OrvantaGUIClass& old, const juce::Identifier& property, const juce::String& typed)
+{
+    // The dialog shows them, but they come from identifiers that set other properties too.
+    for (const auto& shown : { ids::rangex, ids::rangey, ids::tableconfig, ids::xyautoindex, ids::child })
+        if (property == shown)
+            return "no identifier of its own";
+
+    const auto parts =
+        property == ids::tablenumber ? juce::StringArray::fromTokens (typed, ":", {}) : juce::StringArray { typed };
+    const auto limits = getNumberLimits (property);
+    double number = 0;
+
+    for (const auto& part : parts)
+    {
+        const auto text = part.trim().toStdString();
+        char* end = nullptr;
+        number = std::strtod (text.c_str(), &end);
+
+        if (text.empty() || *end != 0 || std::isnan (number))
+            return "no number";
+
+        // Values travel as floats.
+        if (std::abs (number) > std::numeric_limits<float>::max()
+            || (number != 0 && std::abs (number) < std::numeric_limits<float>::min()))
+            return "no float";
+
+        if (number < limits.lowest || number > limits.highest || (limits.isWhole && number != std::trunc (number)))
+            return "beyond the property's limits";
+    }
+
+    if (parts.size() > 1)
+        return {};
+
+    auto meant = old;
+    meant.properties.set (property, number);
+    return findUnusable (meant);
+}
+
 } // namespace
 
 TEST (DesignerNumbers, EveryNumberThatTheDialogTakesReadsBackOnAUsableWidgetOrIsRefused)
 {
     const auto editable = findEditableNumbers();
     std::set<juce::String> walked;
+    int numAccepted = 0, numRefused = 0;
 
     for (const auto& [line, property] : editable)
     {
@@ -163,14 +218,20 @@ TEST (DesignerNumbers, EveryNumberThatTheDialogTakesReadsBackOnAUsableWidgetOrIs
             const auto& edit = *typing;
             const juce::String before = line + "\n</Orvanta>\n";
             GuiText text (before);
-            const auto result = editProperties (text, 0, { { property, edit } });
+            const auto result = editProperties (text, 0, { { property, edit } }, panel);
             const auto where = line + ": " + property.toString() + " " + typed;
+            const auto unusable = findUnusable (old, property, typed);
+
+            // Both ways: what the widget can use is written, and only that.
+            EXPECT_EQ (result.wasOk(), unusable.isEmpty()) << where << ": " << unusable << result.getErrorMessage();
+            ++(result.wasOk() ? numAccepted : numRefused);
 
             if (result.failed())
             {
-                EXPECT_TRUE (result.getErrorMessage().startsWith ("The ")
-                             || result.getErrorMessage().contains ("source"))
-                    << where << ": " << result.getErrorMessage();
+                const auto message = result.getErrorMessage();
+                EXPECT_TRUE (message.startsWith ("The ") ? message.contains ("\"" + typed.trim())
+                                                         : message.contains ("source editor"))
+                    << where << ": " << message;
                 EXPECT_EQ (text.toString(), before) << where;
                 continue;
             }
@@ -181,6 +242,9 @@ TEST (DesignerNumbers, EveryNumberThatTheDialogTakesReadsBackOnAUsableWidgetOrIs
             EXPECT_EQ (findUnusable (written), "") << where << " was written as " << text.getCode (0);
         }
     }
+
+    EXPECT_GT (numAccepted, 100);
+    EXPECT_GT (numRefused, 100);
 
     // The walk must have found the properties of each kind of number.
     for (const auto* pair : { "rslider width",    "rslider top",       "hslider sliderskew", "numberbox sliderincr",
@@ -214,15 +278,23 @@ TEST (DesignerNumbers, ARefusalSaysWhatIsWrongWithWhatWasTyped)
         { "label text(\"a\")", "min", "1e-300",
           "The min was not changed: \"1e-300\" is too close to 0: it must be 0, or at least 1.17549e-38 away from it." },
         { "table tablenumber(1)", "tablenumber", "1e999:abc",
-          "The tablenumber was not changed: \"1e999\" is too large: it must be from -16777216 to 16777216." },
+          "The tablenumber was not changed: \"1e999:abc\" holds \"1e999\", which is too large: it must be from -16777216 "
+          "to 16777216." },
+        { "table tablenumber(1)", "tablenumber", "1:16777217",
+          "The tablenumber was not changed: \"1:16777217\" holds \"16777217\", which is too large: it must be from "
+          "-16777216 to 16777216." },
+        { "table tablenumber(1)", "tablenumber", "1::2",
+          "The tablenumber was not changed: \"1::2\" holds \"\", which is not a number." },
+        { "label text(\"a\")", "text", "say \"hi\"",
+          "The text was not changed: \"say \"hi\"\" holds what it cannot: a quote, a comma, \";\" or \")\"." },
         { "table tablenumber(1)", "tablenumber", juce::Array<juce::var> { "2", "nan:1" },
-          "The tablenumber was not changed: \"nan\" is not a number." },
+          "The tablenumber was not changed: \"nan:1\" holds \"nan\", which is not a number." },
     };
 
     for (const auto& [line, property, typed, message] : cases)
     {
         GuiText text (juce::String (line) + "\n</Orvanta>\n");
-        EXPECT_EQ (editProperties (text, 0, { { property, typed } }).getErrorMessage(), message) << line;
+        EXPECT_EQ (editProperties (text, 0, { { property, typed } }, panel).getErrorMessage(), message) << line;
     }
 }
 

@@ -13,6 +13,9 @@ namespace
 using namespace designer;
 using List = juce::Array<juce::var>;
 
+/** A panel of 400 by 300, with the grip that sizes it over its bottom right corner. */
+const PanelArea panel { { 0, 0, 400, 300 }, { 382, 282, 18, 18 } };
+
 /** What an operation makes of widget lines, which are numbered from 0. A "|" stands for a line end. */
 juce::String after (const juce::String& gui, const std::function<void (GuiText&)>& operation)
 {
@@ -68,14 +71,14 @@ TEST (DesignerText, AddsOutsideOpenPlantsAndUnderFreeNames)
 
     EXPECT_EQ (after ("label bounds(0, 0, 5, 5)|" + plant,
                       [] (auto& text) {
-                          EXPECT_EQ (duplicateWidgets (text, { 1, 0 }, 42), (LineNumbers { 4, 5 }));
+                          EXPECT_EQ (duplicateWidgets (text, { 1, 0 }, 42, panel), (LineNumbers { 4, 5 }));
                       }),
                "label bounds(0, 0, 5, 5)|" + plant + "|}|label bounds(42, 42, 5, 5)|"
                    + R"x(image channel("implant"), bounds(43, 43, 9, 9), plant("GUIabst_4"){|  label|})x");
 
     EXPECT_EQ (after ("image plant(\"guiabst_1\"){|}",
                       [] (auto& text) {
-                          insertWidgetsAt (text, "image plant(\"x\"){\n}", { 3, 4 });
+                          insertWidgetsAt (text, "image plant(\"x\"){\n}", { 3, 4 }, panel);
                       }),
                "image plant(\"guiabst_1\"){|}|image bounds(3, 4, 160, 120), plant(\"GUIabst_2\"){|}");
 
@@ -150,8 +153,10 @@ TEST (DesignerText, APropertyEditRewritesOnlyItsIdentifierOrIsRefused)
 
     for (const auto& row : cases)
     {
-        const auto edit = [&] (auto& text) {
-            EXPECT_EQ (editProperties (text, 0, { { row.property, row.value } }).wasOk(), row.expected != nullptr)
+        const auto edit = [&] (auto& text)
+        {
+            EXPECT_EQ (editProperties (text, 0, { { row.property, row.value } }, panel).wasOk(),
+                       row.expected != nullptr)
                 << row.line;
         };
 
@@ -160,16 +165,148 @@ TEST (DesignerText, APropertyEditRewritesOnlyItsIdentifierOrIsRefused)
 
     const auto line = after ("hslider range(0, 1, 0.5, 1, 0.001)",
                              [] (auto& text) {
-                                 EXPECT_TRUE (editProperties (text, 0, { { "max", "880" } }).wasOk());
+                                 EXPECT_TRUE (editProperties (text, 0, { { "max", "880" } }, panel).wasOk());
                              });
     EXPECT_EQ (line, "hslider range(0, 880, 0.5, 1, 0.001)");
 
-    const auto moved =
-        after ("hslider range(0, 10, 5)",
-               [] (auto& text) {
-                   EXPECT_TRUE (editProperties (text, 0, { { "min", "2000" }, { "max", "3000" } }).wasOk());
-               });
-    EXPECT_EQ (moved, "hslider range(2000, 3000, 5)");
+    const auto moved = after (
+        "hslider range(0, 10, 5)",
+        [] (auto& text)
+        {
+            EXPECT_TRUE (
+                editProperties (text, 0, { { "min", "2000" }, { "max", "3000" }, { "value", "2500" } }, panel).wasOk());
+        });
+    EXPECT_EQ (moved, "hslider range(2000, 3000, 2500)");
+}
+
+TEST (DesignerText, TheNumbersOfOneIdentifierAreCheckedAgainstEachOther)
+{
+    const std::tuple<const char*, juce::NamedValueSet, const char*> cases[] = {
+        { "rslider range(0, 1, 0.5)", { { "value", "5" } }, "\"5\" must not be above the max, 1" },
+        { "rslider range(0, 1, 0.5)", { { "value", "-2" } }, "\"-2\" must not be below the min, 0" },
+        { "rslider range(0, 1, 0.5)", { { "value", "1" } }, nullptr },
+        { "rslider range(0, 1, 0.5)", { { "value", "0" } }, nullptr },
+        { "rslider range(0, 1, 0.5)", { { "min", "0.7" } }, "\"0.7\" must not be above the value, 0.5" },
+        { "rslider range(0, 1, 0.5)", { { "min", "0.5" } }, nullptr },
+        { "rslider range(0, 1, 0.5)", { { "max", "0.2" } }, "\"0.2\" must not be below the value, 0.5" },
+        { "rslider range(0, 1, 0.5)", { { "min", "1" } }, "\"1\" must be below the max, 1" },
+        { "rslider range(0, 1, 0.5)", { { "max", "0" } }, "\"0\" must be above the min, 0" },
+        { "rslider range(0, 1, 0.5)", { { "min", "2" }, { "max", "3" }, { "value", "2.5" } }, nullptr },
+        { "rslider range(0, 1, 0.5)", { { "min", "2" }, { "max", "3" } }, "\"2\" must not be above the value, 0.5" },
+        { "hslider range(0, 1, 0.5)", { { "value", "1.5" } }, "\"1.5\" must not be above the max, 1" },
+        { "vslider range(0, 1, 0.5)", { { "value", "-0.5" } }, "\"-0.5\" must not be below the min, 0" },
+        { "numberbox range(0, 1, 0.5)", { { "value", "5" } }, "\"5\" must not be above the max, 1" },
+        { "xypad rangex(0, 1, 0), rangey(0, 1, 0)", { { "valuex", "5" } }, "\"5\" must not be above the maxx, 1" },
+        { "xypad rangex(0, 1, 0), rangey(0, 1, 0)", { { "valuey", "-1" } }, "\"-1\" must not be below the miny, 0" },
+        { "xypad rangex(0, 1, 0), rangey(0, 1, 0)", { { "maxy", "-1" } }, "\"-1\" must be above the miny, 0" },
+        { "xypad rangex(0, 1, 0), rangey(0, 1, 0)", { { "valuex", "1" }, { "valuey", "0.5" } }, nullptr },
+    };
+
+    for (const auto& [line, edits, refusal] : cases)
+    {
+        const auto before = juce::String (line) + "\n</Orvanta>\n";
+        GuiText text (before);
+        const auto result = editProperties (text, 0, edits, panel);
+        const auto where = juce::String (line) + " " + edits.getName (0).toString();
+
+        if (refusal != nullptr)
+        {
+            EXPECT_EQ (result.getErrorMessage().fromFirstOccurrenceOf (": ", false, false),
+                       juce::String (refusal) + ".")
+                << where;
+            EXPECT_EQ (text.toString(), before) << where;
+            continue;
+        }
+
+        ASSERT_TRUE (result.wasOk()) << where << ": " << result.getErrorMessage();
+        const OrvantaGUIClass written (text.getCode (0));
+
+        for (const auto& edit : edits)
+            EXPECT_EQ (written.getDoubleProp (edit.name), edit.value.toString().getDoubleValue()) << where;
+    }
+}
+
+TEST (DesignerText, EveryRoadThatPlacesAWidgetKeepsItWhereTheMouseReachesIt)
+{
+    const juce::String knob = "rslider bounds(330, 230, 60, 60)", small = "label bounds(300, 290, 10, 10)";
+    const juce::String plant = "image bounds(10, 10, 100, 50), plant(\"p\"){\nlabel bounds(5, 5, 20, 10)\n}";
+    const juce::String onThePanel = "to keep the widget's corner on the panel";
+
+    // Typed: the top left corner stays on the panel, clear of the grip; the rest may lie beyond the edge.
+    const std::tuple<juce::String, int, const char*, const char*, juce::String> typed[] = {
+        { knob, 0, "left", "0", "rslider bounds(0, 230, 60, 60)" },
+        { knob, 0, "top", "0", "rslider bounds(330, 0, 60, 60)" },
+        { knob, 0, "left", "399", "rslider bounds(399, 230, 60, 60)" },
+        { knob, 0, "left", "400", "\"400\" is too large: it must be from 0 to 399 " + onThePanel },
+        { knob, 0, "left", "5000", "\"5000\" is too large: it must be from 0 to 399 " + onThePanel },
+        { knob, 0, "top", "299", "rslider bounds(330, 299, 60, 60)" },
+        { knob, 0, "top", "300", "\"300\" is too large: it must be from 0 to 299 " + onThePanel },
+        { knob, 0, "width", "5000", "rslider bounds(330, 230, 5000, 60)" },
+        { small, 0, "left", "0", "label bounds(0, 290, 10, 10)" },
+        { small, 0, "left", "381", "label bounds(381, 290, 10, 10)" },
+        { small, 0, "left", "382",
+          "\"382\" is too large: at this top it must be from 0 to 381 to keep the widget's corner clear of the grip "
+          "that sizes the panel" },
+        { "label bounds(390, 10, 10, 10)", 0, "top", "281", "label bounds(390, 281, 10, 10)" },
+        { "label bounds(390, 10, 10, 10)", 0, "top", "299",
+          "\"299\" is too large: at this left it must be from 0 to 281 to keep the widget's corner clear of the grip "
+          "that sizes the panel" },
+        { "label bounds(10, 10, 10, 10)", 0, "top", "299", "label bounds(10, 299, 10, 10)" },
+        { plant, 1, "left", "99", "label bounds(99, 5, 20, 10)" },
+        { plant, 1, "left", "100",
+          "\"100\" is too large: it must be from 0 to 99 to keep the widget's corner inside its plant" },
+        { plant, 1, "top", "50",
+          "\"50\" is too large: it must be from 0 to 49 to keep the widget's corner inside its plant" },
+    };
+
+    for (const auto& [lines, line, property, number, expected] : typed)
+    {
+        const auto before = lines + "\n</Orvanta>\n";
+        GuiText text (before);
+        const auto result = editProperties (text, line, { { property, number } }, panel);
+        const auto where = lines + ": " + property + " " + number;
+
+        if (expected.startsWithChar ('"'))
+            EXPECT_EQ (result.getErrorMessage(),
+                       "The " + juce::String (property) + " was not changed: " + expected + ".")
+                << where;
+        else
+            EXPECT_EQ (text.getCode (line), expected) << where << ": " << result.getErrorMessage();
+    }
+
+    // Duplicated or inserted: wholly inside, together, as a drag would hold them.
+    const std::tuple<juce::String, std::function<void (GuiText&)>, juce::String> placed[] = {
+        { knob, [] (auto& text) { duplicateWidgets (text, { 0 }, 41, panel); }, "rslider bounds(340, 240, 60, 60)" },
+        { "label bounds(10, 10, 50, 20)", [] (auto& text) { duplicateWidgets (text, { 0 }, 41, panel); },
+          "label bounds(51, 51, 50, 20)" },
+        { "image bounds(0, 250, 500, 100)", [] (auto& text) { duplicateWidgets (text, { 0 }, 41, panel); },
+          "image bounds(0, 200, 500, 100)" },
+        { "label bounds(300, 10, 50, 20)|label bounds(10, 270, 50, 20)",
+          [] (auto& text) {
+              duplicateWidgets (text, { 0, 1 }, 41, panel);
+          },
+          "label bounds(341, 20, 50, 20)|label bounds(51, 280, 50, 20)" },
+        { "label",
+          [] (auto& text) {
+              insertWidgetsAt (text, "xypad bounds(0, 0, 200, 200)", { 390, 290 }, panel);
+          },
+          "xypad bounds(200, 100, 200, 200)" },
+        { "label",
+          [] (auto& text) {
+              insertWidgetsAt (text, "label bounds(0, 0, 50, 15)", { 0, 290 }, panel);
+          },
+          "label bounds(0, 285, 50, 15)" },
+        { "label",
+          [] (auto& text)
+          {
+              insertWidgetsAt (text, "image bounds(5, 5, 160, 120), plant(\"q\"){\nlabel bounds(150, 5, 50, 15)\n}",
+                               { 350, 250 }, panel);
+          },
+          "image bounds(240, 180, 160, 120), plant(\"GUIabst_1\"){|label bounds(150, 5, 50, 15)|}" },
+    };
+
+    for (const auto& [lines, operation, expected] : placed)
+        EXPECT_EQ (after (lines, operation), lines + "|" + expected) << lines;
 }
 
 TEST (DesignerRepository, StoresPlantsWhereTheyAreOfferedAndNowhereElse)

@@ -195,4 +195,83 @@ TEST (Designer, AGroupKeepsItsArrangementAgainstTheEdgeAndWhenDuplicated)
     EXPECT_EQ (app.quit(), 0);
 }
 
+TEST (Designer, AWidgetOfLessThanAPixelHasAFrameThatTheMousePicks)
+{
+    const TempFolder folder;
+    const Tone tone { .widgets = "label bounds(40, 20, 60, 16), text(\"a\")\n"
+                                 "rslider bounds(10, 100, 0.5, 60), channel(\"thin\")" };
+    const auto file = folder.write ("tone.csd", tone.toText());
+
+    Application app;
+    app.open (file, tone.caption);
+    app.window.press ("ctrl+e");
+    waitFor ("edit mode", [&] { return app.getLog().contains ("bounds(0, 0, 400, 200)"); });
+
+    // Its frame is wider than the knob, which draws nothing.
+    app.window.takePicture ("designer-thin-frame");
+    app.window.click (Application::onPanel ({ 13, 130 }));
+    const Window properties ("Properties");
+    properties.waitUntilActive();
+    EXPECT_EQ (properties.click (fieldInRow (2)).copyText(), "0.5");
+
+    // Picking it wrote nothing; the width typed for it is written.
+    properties.press ("ctrl+a").type ("60").press ("Escape");
+    const auto sourceEditor = app.openSourceEditor();
+    const auto repaired = tone.toText().replace ("bounds(10, 100, 0.5, 60)", "bounds(10, 100, 60, 60)");
+    waitFor ("the width", [&] { return sourceEditor.copyText() == repaired; });
+    EXPECT_EQ (app.quit ({ "No" }), 0);
+}
+
+TEST (Designer, ADuplicateOrAnInsertAtTheEdgeStaysWhollyOnThePanel)
+{
+    const TempFolder folder;
+    const Tone tone { .widgets = "rslider bounds(330, 130, 60, 60), channel(\"knob\")" };
+    const auto file = folder.write ("tone.csd", tone.toText());
+
+    Application app;
+    app.open (file, tone.caption);
+    app.window.press ("ctrl+e");
+    waitFor ("edit mode", [&] { return app.getLog().contains ("bounds(0, 0, 400, 200)"); });
+
+    const auto at = [] (int x, int y) { return Application::onPanel ({ x, y }); };
+    const auto choose = [&] (juce::Point<int> where, const std::vector<int>& places)
+    {
+        const auto log = app.getLog();
+        app.window.click (where, 3);
+        Application::chooseFromMenu (places);
+        waitFor ("the rebuild", [&] { return app.getLog() != log; });
+    };
+
+    // A knob inserted at the pointer by the right edge stands against it.
+    choose (at (395, 100), { 0, 1 });
+
+    // A copy goes 30 to 69 pixels right and down: from here that always meets both edges, where a drag stops too.
+    choose (at (360, 160), { duplicate });
+    app.window.takePicture ("designer-edge-copies");
+
+    // Each is seen where it stands, and the mouse picks it there.
+    const Window properties ("Properties");
+    const auto pick = [&] (juce::Point<int> where)
+    {
+        app.window.click (where);
+
+        // Out of the way of the next click on the panel.
+        const juce::Point clearOfThePanel (900, 300);
+        xdotool ("windowmove " + properties.waitUntilActive().getId() + " "
+                 + clearOfThePanel.toString().removeCharacters (","));
+        waitFor ("the dialog to move", [&] { return properties.getBounds().getPosition() == clearOfThePanel; });
+        return properties.click (fieldInRow (1)).copyText() + " " + properties.click (fieldInRow (0)).copyText();
+    };
+
+    EXPECT_EQ (pick (at (345, 195)), "340 140");
+    EXPECT_EQ (pick (at (380, 110)), "350 100");
+
+    app.openSourceEditor().press ("ctrl+s");
+    waitFor ("the save", [&] { return file.loadFileAsString() != tone.toText(); });
+    const auto lines = juce::StringArray::fromLines (file.loadFileAsString());
+    EXPECT_TRUE (lines[3].startsWith ("rslider bounds(350, 100, 50, 50)")) << lines[3];
+    EXPECT_EQ (lines[4], "rslider bounds(340, 140, 60, 60), channel(\"knob\")");
+    EXPECT_EQ (app.quit(), 0);
+}
+
 } // namespace orvanta::test

@@ -8,14 +8,17 @@ namespace orvanta::test
 namespace
 {
 
-/** A slider that sets the pitch, a label below it, and a knob beside them. */
+/** A slider that sets the pitch, a label below it, a knob beside them, and two labels by the grip in the corner. */
 const Tone tone { .widgets = "hslider bounds(10, 10, 200, 30), channel(\"pitch\"), range(220, 880, 440)\n"
                              "label bounds(40, 100, 60, 16), text(\"hello\")\n"
-                             "rslider bounds(300, 20, 80, 80), channel(\"knob\")",
+                             "rslider bounds(300, 20, 80, 80), channel(\"knob\")\n"
+                             "label bounds(300, 190, 60, 10), text(\"low\")\n"
+                             "label bounds(390, 100, 10, 10), text(\"right\")",
                   .pitch = "chnget:k(\"pitch\")" };
 
 const auto slider = Application::onPanel ({ 100, 25 }), label = Application::onPanel ({ 50, 105 }),
-           knob = Application::onPanel ({ 340, 60 });
+           knob = Application::onPanel ({ 340, 60 }), low = Application::onPanel ({ 330, 195 }),
+           right = Application::onPanel ({ 395, 105 });
 
 /** The program in edit mode, on the tone. */
 struct Designer
@@ -71,6 +74,7 @@ TEST (Properties, RefusesANumberThatTheWidgetCannotUseAndShowsTheOneThatStands)
     enum Row
     {
         top = 0,
+        left = 1,
         width = 2,
         height = 3,
         min = 5,
@@ -79,6 +83,8 @@ TEST (Properties, RefusesANumberThatTheWidgetCannotUseAndShowsTheOneThatStands)
     };
 
     const juce::String pixels = "it must be from 1 to 32768.";
+    const juce::String onThePanel = "to keep the widget's corner on the panel.",
+                       clearOfTheGrip = "to keep the widget's corner clear of the grip that sizes the panel.";
 
     // A size below a pixel, or a place above the panel, would leave the knob where the mouse cannot reach it.
     const Case cases[] = {
@@ -88,8 +94,24 @@ TEST (Properties, RefusesANumberThatTheWidgetCannotUseAndShowsTheOneThatStands)
         { slider, value, "1e999", "The value was not changed: \"1e999\" is too large: " + floats, "440" },
         { slider, value, "-inf", "The value was not changed: \"-inf\" is too small: " + floats, "440" },
         { slider, value, "nan", "The value was not changed: \"nan\" is not a number.", "440" },
-        { slider, min, "2000", "The min was not changed: it must be below the max, 880.", "220" },
-        { slider, max, "220", "The max was not changed: it must be above the min, 220.", "880" },
+        { slider, min, "2000", "The min was not changed: \"2000\" must be below the max, 880.", "220" },
+        { slider, max, "220", "The max was not changed: \"220\" must be above the min, 220.", "880" },
+        { slider, value, "1000", "The value was not changed: \"1000\" must not be above the max, 880.", "440" },
+        { slider, value, "-2", "The value was not changed: \"-2\" must not be below the min, 220.", "440" },
+        { slider, min, "500", "The min was not changed: \"500\" must not be above the value, 440.", "220" },
+        { slider, max, "400", "The max was not changed: \"400\" must not be below the value, 440.", "880" },
+        { knob, left, "400", "The left was not changed: \"400\" is too large: it must be from 0 to 399 " + onThePanel,
+          "300" },
+        { knob, left, "5000", "The left was not changed: \"5000\" is too large: it must be from 0 to 399 " + onThePanel,
+          "300" },
+        { knob, top, "200", "The top was not changed: \"200\" is too large: it must be from 0 to 199 " + onThePanel,
+          "20" },
+        { low, left, "390",
+          "The left was not changed: \"390\" is too large: at this top it must be from 0 to 382 " + clearOfTheGrip,
+          "300" },
+        { right, top, "190",
+          "The top was not changed: \"190\" is too large: at this left it must be from 0 to 182 " + clearOfTheGrip,
+          "100" },
         { label, width, "abc", "The width was not changed: \"abc\" is not a number.", "60" },
         { label, width, "0", "The width was not changed: \"0\" is too small: " + pixels, "60" },
         { label, width, "2.5", "The width was not changed: \"2.5\" is not a whole number.", "60" },

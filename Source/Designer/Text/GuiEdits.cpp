@@ -43,8 +43,23 @@ void tidy (const GuiText& text, LineNumbers& picked)
 juce::String takeFreePlantName (const GuiText& text, int& number)
 {
     for (;;)
-        if (const auto name = "GUIabst_" + juce::String (number++); ! text.hasPlantNamed (name))
+        if (auto name = "GUIabst_" + juce::String (number++); ! text.hasPlantNamed (name))
             return name;
+}
+
+/** The offset, changed as little as keeps the outermost widgets of those lines wholly on the panel, together, as a
+    drag of them would.
+*/
+juce::Point<int> keepOnPanel (const juce::String& widgetLines, juce::Point<int> offset, const PanelArea& area)
+{
+    const GuiText added (widgetLines);
+    std::optional<juce::Rectangle<int>> extent;
+
+    for (const auto line : added.getWidgets())
+        if (const auto& widget = *added.findWidget (line); hasPlace (widget) && ! isChild (widget))
+            extent = extent ? extent->getUnion (widget.getComponentBounds()) : widget.getComponentBounds();
+
+    return extent ? area.keepInside (*extent + offset).getPosition() - extent->getPosition() : offset;
 }
 
 } // namespace
@@ -98,7 +113,8 @@ LineNumbers insertWidgets (GuiText& text, const juce::String& widgetLines, juce:
     return outermost;
 }
 
-LineNumbers insertWidgetsAt (GuiText& text, const juce::String& widgetLines, juce::Point<int> position)
+LineNumbers insertWidgetsAt (GuiText& text, const juce::String& widgetLines, juce::Point<int> position,
+                             const PanelArea& area)
 {
     const GuiText added (widgetLines);
     const auto widgets = added.getWidgets();
@@ -106,11 +122,11 @@ LineNumbers insertWidgetsAt (GuiText& text, const juce::String& widgetLines, juc
     if (widgets.empty())
         return {};
 
-    return insertWidgets (text, widgetLines,
-                          position - added.findWidget (widgets[0])->getComponentBounds().getPosition());
+    const auto offset = position - added.findWidget (widgets[0])->getComponentBounds().getPosition();
+    return insertWidgets (text, widgetLines, keepOnPanel (widgetLines, offset, area));
 }
 
-LineNumbers duplicateWidgets (GuiText& text, LineNumbers picked, int offset)
+LineNumbers duplicateWidgets (GuiText& text, LineNumbers picked, int offset, const PanelArea& area)
 {
     tidy (text, picked);
     juce::StringArray widgets, plants;
@@ -119,9 +135,11 @@ LineNumbers duplicateWidgets (GuiText& text, LineNumbers picked, int offset)
         if (text.findWidget (line)->getComponentBounds().getWidth() > 0)
             (text.isPlant (line) ? plants : widgets).addArray (text.copyBlock (line));
 
-    auto copies = insertWidgets (text, widgets.joinIntoString ("\n"), { offset, offset });
-    std::ranges::copy (insertWidgets (text, plants.joinIntoString ("\n"), { offset, offset }),
-                       std::back_inserter (copies));
+    auto all = widgets;
+    all.addArray (plants);
+    const auto kept = keepOnPanel (all.joinIntoString ("\n"), { offset, offset }, area);
+    auto copies = insertWidgets (text, widgets.joinIntoString ("\n"), kept);
+    std::ranges::copy (insertWidgets (text, plants.joinIntoString ("\n"), kept), std::back_inserter (copies));
     return copies;
 }
 

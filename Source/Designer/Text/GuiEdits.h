@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Designer/Text/GuiText.h"
+#include "Designer/Text/PanelArea.h"
 
 /** The designer's operations as changes of text. Each touches only the lines of the widgets that it is given; those
     that add widgets put them before the closing tag, and return the lines of the ones that are in no plant.
@@ -23,13 +24,15 @@ void setFormSize (GuiText&, int width, int height);
 /** Adds widgets and plants, moved by the offset. Each plant gets a name that no other has. */
 LineNumbers insertWidgets (GuiText&, const juce::String& widgetLines, juce::Point<int> offset = {});
 
-/** As insertWidgets(), with the first widget's corner at that position. */
-LineNumbers insertWidgetsAt (GuiText&, const juce::String& widgetLines, juce::Point<int> position);
-
-/** Copies the single widgets, then the plants, all moved right and down by the offset, so that the copies stand as
-    the originals do.
+/** As insertWidgets(), with the first widget's corner at that position, or as near to it as keeps them all wholly
+    inside the area, together, as a drag does.
 */
-LineNumbers duplicateWidgets (GuiText&, LineNumbers picked, int offset);
+LineNumbers insertWidgetsAt (GuiText&, const juce::String& widgetLines, juce::Point<int> position, const PanelArea&);
+
+/** Copies the single widgets, then the plants, all moved right and down by the offset, or as far as keeps them all
+    wholly inside the area, so that the copies stand as the originals do.
+*/
+LineNumbers duplicateWidgets (GuiText&, LineNumbers picked, int offset, const PanelArea&);
 
 /** Moves the widgets into a new, transparent container. Does nothing if there are none, or if one is a plant. */
 LineNumbers createPlant (GuiText&, LineNumbers picked);

@@ -14,23 +14,27 @@ namespace
 namespace ids = OrvantaIDs;
 using List = juce::Array<juce::var>;
 
-/** A limit that a property's number must keep against another property. */
-struct Bound
+/** The numbers of one identifier that give a widget its range. */
+struct Range
 {
-    const juce::Identifier& name;
-    const juce::Identifier& limit;
-    bool staysBelow;
+    const juce::Identifier& min;
+    const juce::Identifier& max;
+    const juce::Identifier& value;
 };
 
-std::span<const Bound> getBounds()
-{
-    static const Bound bounds[] = {
-        { ids::min, ids::max, true },    { ids::max, ids::min, false },  { ids::minx, ids::maxx, true },
-        { ids::maxx, ids::minx, false }, { ids::miny, ids::maxy, true }, { ids::maxy, ids::miny, false },
-    };
+constexpr Range ranges[] = {
+    { ids::min, ids::max, ids::value },
+    { ids::minx, ids::maxx, ids::valuex },
+    { ids::miny, ids::maxy, ids::valuey },
+};
 
-    return bounds;
-}
+/** Two numbers of a range: the first stays below the second, or at most meets it. */
+struct Order
+{
+    const juce::Identifier& lower;
+    const juce::Identifier& upper;
+    bool mayMeet;
+};
 
 List elementsOf (const juce::var& value)
 {
@@ -76,7 +80,13 @@ juce::Result refuse (const juce::Identifier& name, const juce::String& reason)
     return juce::Result::fail ("The " + name.toString() + " was not changed: " + reason + ".");
 }
 
-/** Why a number typed for the property cannot stand, in words that fit what was typed. */
+/** What was typed for the property, whole, as the user saw it. */
+juce::String quoteEntry (const juce::NamedValueSet& edits, const juce::Identifier& name)
+{
+    return quote (elementsOf (edits[name]).getFirst().toString());
+}
+
+/** Why a number typed for the property cannot stand, in words that follow the quoted entry that holds it. */
 std::optional<juce::String> findFault (const juce::Identifier& property, const juce::String& text)
 {
     const auto typed = text.trim();
@@ -85,20 +95,20 @@ std::optional<juce::String> findFault (const juce::Identifier& property, const j
     const auto range = "it must be from " + spell (limits.lowest) + " to " + spell (limits.highest);
 
     if (! number || std::isnan (*number))
-        return typed.quoted() + " is not a number";
+        return "is not a number";
 
     if (*number < limits.lowest)
-        return typed.quoted() + " is too small: " + range;
+        return "is too small: " + range;
 
     if (*number > limits.highest)
-        return typed.quoted() + " is too large: " + range;
+        return "is too large: " + range;
 
     if (limits.isWhole && *number != std::trunc (*number))
-        return typed.quoted() + " is not a whole number";
+        return "is not a whole number";
 
     // Values travel as floats, and one this close to 0 would arrive as 0.
     if (constexpr auto least = std::numeric_limits<float>::min(); *number != 0 && std::abs (*number) < least)
-        return typed.quoted() + " is too close to 0: it must be 0, or at least " + spell (least) + " away from it";
+        return "is too close to 0: it must be 0, or at least " + spell (least) + " away from it";
 
     return {};
 }
@@ -110,46 +120,111 @@ juce::Result checkTypedNumbers (const OrvantaGUIClass& widget, const juce::Named
         const auto& old = widget.properties[edit.name];
 
         for (const auto& element : elementsOf (edit.value))
-            if (element.isString() && holdsNumbers (edit.name, old))
-                for (const auto& typed : splitNumbers (edit.name, element))
-                    if (const auto fault = findFault (edit.name, typed))
-                        return refuse (edit.name, *fault);
+        {
+            if (! element.isString() || ! holdsNumbers (edit.name, old))
+                continue;
+
+            const auto entry = element.toString();
+
+            for (const auto& typed : splitNumbers (edit.name, element))
+            {
+                const auto subject = isGroup (edit.name, entry)
+                                         ? quote (entry) + " holds " + quote (typed.trim()) + ", which"
+                                         : quote (entry);
+
+                if (const auto fault = findFault (edit.name, typed))
+                    return refuse (edit.name, subject + " " + *fault);
+            }
+        }
     }
 
     return juce::Result::ok();
 }
 
-juce::Result checkBounds (const OrvantaGUIClass& widget, const juce::NamedValueSet& edits)
+/** A value outside its range would be written as typed, while its widget shows the nearer end. */
+juce::Result checkRanges (const OrvantaGUIClass& widget, const juce::NamedValueSet& edits)
 {
-    for (const auto& bound : getBounds())
+    for (const auto& range : ranges)
     {
-        if (! edits.contains (bound.name) || ! widget.properties.contains (bound.limit))
+        if (! widget.properties.contains (range.min) || ! widget.properties.contains (range.max))
             continue;
 
-        const auto number = numberOf (widget, edits, bound.name);
-        const auto limit = numberOf (widget, edits, bound.limit);
+        const bool hasValue = widget.properties.contains (range.value);
 
-        if (bound.staysBelow ? number < limit : number > limit)
-            continue;
+        for (const auto& order : { Order { range.min, range.max, false }, Order { range.min, range.value, true },
+                                   Order { range.value, range.max, true } })
+        {
+            const bool movesLower = edits.contains (order.lower), movesUpper = edits.contains (order.upper);
 
-        return refuse (bound.name, "it must be " + juce::String (bound.staysBelow ? "below" : "above") + " the "
-                                       + bound.limit.toString() + ", " + juce::String (limit));
+            if (! (movesLower || movesUpper)
+                || (! hasValue && (order.lower == range.value || order.upper == range.value)))
+                continue;
+
+            const auto lower = numberOf (widget, edits, order.lower), upper = numberOf (widget, edits, order.upper);
+
+            if (lower < upper || (order.mayMeet && lower == upper))
+                continue;
+
+            const auto& [moved, other, number] = movesLower ? std::tuple (order.lower, order.upper, upper)
+                                                            : std::tuple (order.upper, order.lower, lower);
+            const auto side =
+                order.mayMeet ? (movesLower ? "not be above" : "not be below") : (movesLower ? "be below" : "be above");
+
+            return refuse (moved, quoteEntry (edits, moved) + " must " + side + " the " + other.toString() + ", "
+                                      + spell (number));
+        }
     }
 
     return juce::Result::ok();
 }
+
+/** A typed place keeps the widget's corner where the mouse reaches it; a size may take the rest beyond the edge. */
+juce::Result checkPlace (const OrvantaGUIClass& widget, const juce::NamedValueSet& edits, const PanelArea& area)
+{
+    if (! widget.properties.contains (ids::width))
+        return juce::Result::ok();
+
+    const auto coordinate = [&] (const juce::Identifier& name)
+    { return platform::truncateToInt (numberOf (widget, edits, name), OrvantaGUIClass::largestCoordinate); };
+    const juce::Point corner (coordinate (ids::left), coordinate (ids::top));
+
+    for (const auto& [name, number, last, edge, across] :
+         { std::tuple (ids::left, corner.x, area.getLastLeft (corner.y), area.panel.getRight(), ids::top),
+           std::tuple (ids::top, corner.y, area.getLastTop (corner.x), area.panel.getBottom(), ids::left) })
+    {
+        if (! edits.contains (name) || number <= last)
+            continue;
+
+        const auto reach = "it must be from 0 to " + juce::String (last) + " to keep the widget's corner ";
+        const auto why = last < edge - 1
+                             ? "at this " + across.toString() + " " + reach + "clear of the grip that sizes the panel"
+                             : reach + area.place;
+        return refuse (name, quoteEntry (edits, name) + " is too large: " + why);
+    }
+
+    return juce::Result::ok();
+}
+
+/** A number of an edit, and the entry in which it was typed. */
+struct TypedNumber
+{
+    double number;
+    juce::String entry;
+};
 
 /** The numbers of an edit, with those of a group one by one. */
-std::vector<double> getTypedNumbers (const juce::Identifier& property, const juce::var& old, const juce::var& typed)
+std::vector<TypedNumber> getTypedNumbers (const juce::Identifier& property, const juce::var& old,
+                                          const juce::var& typed)
 {
-    std::vector<double> numbers;
+    std::vector<TypedNumber> numbers;
 
     if (! holdsNumbers (property, old))
         return numbers;
 
     for (const auto& element : elementsOf (typed))
         for (const auto& text : splitNumbers (property, element))
-            numbers.push_back (element.isString() ? readNumber (text).value_or (0.0) : (double) element);
+            numbers.push_back (
+                { element.isString() ? readNumber (text).value_or (0.0) : (double) element, element.toString() });
 
     return numbers;
 }
@@ -184,6 +259,11 @@ bool isSame (double typed, double held)
 
 } // namespace
 
+juce::String quote (const juce::String& entry)
+{
+    return "\"" + entry + "\"";
+}
+
 std::optional<double> readNumber (const juce::String& text)
 {
     auto digits = text.trim();
@@ -212,10 +292,13 @@ bool isTypedNumber (const juce::Identifier& property, const juce::var& old, cons
     return typed.isString() && holdsNumbers (property, old) && ! isGroup (property, typed);
 }
 
-juce::Result checkNumbers (const OrvantaGUIClass& widget, const juce::NamedValueSet& edits)
+juce::Result checkNumbers (const OrvantaGUIClass& widget, const juce::NamedValueSet& edits, const PanelArea& area)
 {
-    auto result = checkTypedNumbers (widget, edits);
-    return result.failed() ? result : checkBounds (widget, edits);
+    for (const auto check : { checkTypedNumbers, checkRanges })
+        if (auto result = check (widget, edits); result.failed())
+            return result;
+
+    return checkPlace (widget, edits, area);
 }
 
 juce::Result checkReadBack (const OrvantaGUIClass& old, const OrvantaGUIClass& written,
@@ -230,11 +313,11 @@ juce::Result checkReadBack (const OrvantaGUIClass& old, const OrvantaGUIClass& w
             continue;
 
         if (typed.size() != held.size())
-            return refuse (edit.name, "it would not read back as typed");
+            return refuse (edit.name, quoteEntry (edits, edit.name) + " would not read back as typed");
 
         for (size_t i = 0; i < typed.size(); ++i)
-            if (! isSame (typed[i], held[i]))
-                return refuse (edit.name, spell (typed[i]) + " would read back as " + spell (held[i]));
+            if (! isSame (typed[i].number, held[i]))
+                return refuse (edit.name, quote (typed[i].entry) + " would read back as " + spell (held[i]));
     }
 
     return juce::Result::ok();

@@ -2,6 +2,7 @@
 
 #include "Designer/Text/LineEdits.h"
 #include "Designer/Text/NumberChecks.h"
+#include "Host/WidgetBounds.h"
 
 namespace orvanta::designer
 {
@@ -107,11 +108,29 @@ juce::String applyDifference (juce::String line, const juce::String& before, con
 juce::Result checkTexts (const juce::NamedValueSet& edits)
 {
     for (const auto& edit : edits)
-        if (spell (edit.value).joinIntoString ({}).containsAnyOf ("\",;)\r\n"))
-            return juce::Result::fail ("The " + edit.name.toString()
-                                       + " was not changed: it cannot hold a quote, a comma, \";\" or \")\".");
+        for (const auto& entry : elementsOf (edit.value))
+            if (spell (entry).joinIntoString ({}).containsAnyOf ("\",;)\r\n"))
+                return juce::Result::fail ("The " + edit.name.toString()
+                                           + " was not changed: " + quote (entry.toString())
+                                           + " holds what it cannot: a quote, a comma, \";\" or \")\".");
 
     return juce::Result::ok();
+}
+
+/** Where the widget's corner must stay: a plant's child within its container, any other on the panel. */
+PanelArea findArea (const GuiText& text, const OrvantaGUIClass& widget, const PanelArea& panel)
+{
+    const auto plant = widget.getStringProp (ids::reltoplant);
+
+    if (plant.isEmpty())
+        return panel;
+
+    for (const auto line : text.getWidgets())
+        if (const auto& container = *text.findWidget (line);
+            text.isPlant (line) && container.getStringProp (ids::plant).equalsIgnoreCase (plant))
+            return { getBoundsOnPanel (container).withZeroOrigin(), {}, "inside its plant" };
+
+    return panel;
 }
 
 /** Some properties are shown, but no identifier sets them. */
@@ -135,7 +154,7 @@ juce::Result checkPlantName (const GuiText& text, int line, const juce::String& 
 
 } // namespace
 
-juce::Result editProperties (GuiText& text, int line, const juce::NamedValueSet& edits)
+juce::Result editProperties (GuiText& text, int line, const juce::NamedValueSet& edits, const PanelArea& panel)
 {
     if (text.findWidget (line) == nullptr)
         return juce::Result::ok();
@@ -146,7 +165,7 @@ juce::Result editProperties (GuiText& text, int line, const juce::NamedValueSet&
     // As the line says, before the panel makes two of a pad.
     const OrvantaGUIClass old (text.getCode (line));
 
-    if (auto result = checkNumbers (old, edits); result.failed())
+    if (auto result = checkNumbers (old, edits, findArea (text, *text.findWidget (line), panel)); result.failed())
         return result;
 
     if (edits.contains (ids::plant))
