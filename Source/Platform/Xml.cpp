@@ -93,8 +93,9 @@ bool isMarkupByte (int byte)
 bool mapSingleBytes (const char* encoding, int (&map)[256])
 {
     const auto converter = ::iconv_open ("UTF-32LE", encoding);
+    const auto failed = (iconv_t) -1; // NOLINT(performance-no-int-to-ptr): how iconv says so
 
-    if (converter == (iconv_t) -1)
+    if (converter == failed)
         return false;
 
     bool isSingleBytes = true;
@@ -208,7 +209,7 @@ private:
 
     juce::String toText (const char* utf8, size_t size = std::string::npos) const
     {
-        const auto text = juce::String::fromUTF8 (utf8, size == std::string::npos ? -1 : (int) size);
+        auto text = juce::String::fromUTF8 (utf8, size == std::string::npos ? -1 : (int) size);
 
         if (! hasStandIns)
             return text;

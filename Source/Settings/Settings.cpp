@@ -84,7 +84,7 @@ void setUpSettings()
 
 juce::String takeSettingsProblems()
 {
-    const auto text = problems.joinIntoString ("\n\n");
+    auto text = problems.joinIntoString ("\n\n");
     problems.clear();
     return text;
 }
