@@ -2,6 +2,7 @@
 
 #include "Host/Utf8.h"
 #include "Language/OrvantaGUIClass.h"
+#include "Platform/Files.h"
 
 namespace orvanta
 {
@@ -15,6 +16,23 @@ std::string_view trim (std::string_view text)
     constexpr auto whiteSpace = " \t\r\n";
     text.remove_prefix (std::min (text.find_first_not_of (whiteSpace), text.size()));
     return text.substr (0, text.find_last_not_of (whiteSpace) + 1);
+}
+
+/** Keeps the end of a log that has grown too long, from a line end on, as JUCE's logger would, but through the writer
+    that keeps a link and the file's permissions. A log that stays long is no reason not to log.
+*/
+void trimLog (const juce::File& file)
+{
+    juce::MemoryBlock bytes;
+
+    if (file.getSize() <= maxInitialLogSize || platform::readFile (file, bytes).failed())
+        return;
+
+    const std::string_view text (static_cast<const char*> (bytes.getData()), bytes.getSize());
+    const auto end = text.substr (text.size() - (size_t) maxInitialLogSize);
+
+    if (const auto lineEnd = end.find_first_of ("\r\n"); lineEnd != std::string_view::npos)
+        juce::ignoreUnused (platform::writeFile (file, end.data() + lineEnd, end.size() - lineEnd));
 }
 
 } // namespace
@@ -48,7 +66,8 @@ void ConsoleLog::openLogFileIfWanted (const juce::File& instrument, const juce::
         if (loggingEnabled && fileLogger == nullptr)
         {
             const auto file = instrument.getSiblingFile (instrument.getFileNameWithoutExtension() + "_Log.txt");
-            fileLogger = std::make_unique<juce::FileLogger> (file, "Orvanta Log..", maxInitialLogSize);
+            trimLog (file);
+            fileLogger = std::make_unique<juce::FileLogger> (file, "Orvanta Log..", -1);
 
             if (usesProcessLog)
                 juce::Logger::setCurrentLogger (fileLogger.get());

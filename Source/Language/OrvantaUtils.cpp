@@ -93,30 +93,28 @@ int OrvantaUtils::showYesNoMessage (const juce::String& message, juce::LookAndFe
                      withCancel == 1 ? juce::StringArray { "Yes", "No", "Cancel" } : juce::StringArray { "Yes", "No" });
 }
 
-int OrvantaUtils::getPreference (juce::ApplicationProperties* properties, const juce::String& key)
+int OrvantaUtils::getPreference (ApplicationSettings* properties, const juce::String& key)
 {
     return platform::truncateToInt (getPreference (properties, key, {}).getFloatValue());
 }
 
-juce::String OrvantaUtils::getPreference (juce::ApplicationProperties* properties, const juce::String& key,
-                                          const juce::String&)
+juce::String OrvantaUtils::getPreference (ApplicationSettings* properties, const juce::String& key, const juce::String&)
 {
     return properties != nullptr ? properties->getUserSettings()->getValue (key) : juce::String();
 }
 
-void OrvantaUtils::setPreference (juce::ApplicationProperties* properties, const juce::String& key,
-                                  const juce::String& value)
+void OrvantaUtils::setPreference (ApplicationSettings* properties, const juce::String& key, const juce::String& value)
 {
     if (properties != nullptr)
         properties->getUserSettings()->setValue (key, value);
 }
 
-void OrvantaUtils::setPreference (juce::ApplicationProperties* properties, const juce::String& key, int value)
+void OrvantaUtils::setPreference (ApplicationSettings* properties, const juce::String& key, int value)
 {
     setPreference (properties, key, juce::String (value));
 }
 
-void OrvantaUtils::toggleOnOffPreference (juce::ApplicationProperties* properties, const juce::String& key)
+void OrvantaUtils::toggleOnOffPreference (ApplicationSettings* properties, const juce::String& key)
 {
     setPreference (properties, key, getPreference (properties, key) != 0 ? 0 : 1);
 }

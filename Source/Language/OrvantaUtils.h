@@ -39,16 +39,14 @@ public:
     static int showYesNoMessage (const juce::String& message, juce::LookAndFeel* lookAndFeel, int withCancel = 0);
 
     /** The setting as a number, truncated. Without properties, as in a plugin, every setting is 0 or empty. */
-    static int getPreference (juce::ApplicationProperties* properties, const juce::String& key);
+    static int getPreference (ApplicationSettings* properties, const juce::String& key);
 
     /** The setting as text; the last argument only selects this form. */
-    static juce::String getPreference (juce::ApplicationProperties* properties, const juce::String& key,
-                                       const juce::String&);
+    static juce::String getPreference (ApplicationSettings* properties, const juce::String& key, const juce::String&);
 
-    static void setPreference (juce::ApplicationProperties* properties, const juce::String& key,
-                               const juce::String& value);
-    static void setPreference (juce::ApplicationProperties* properties, const juce::String& key, int value);
-    static void toggleOnOffPreference (juce::ApplicationProperties* properties, const juce::String& key);
+    static void setPreference (ApplicationSettings* properties, const juce::String& key, const juce::String& value);
+    static void setPreference (ApplicationSettings* properties, const juce::String& key, int value);
+    static void toggleOnOffPreference (ApplicationSettings* properties, const juce::String& key);
 
     /** The places after the point in the longest text, within its first ten characters. Any thread. */
     static int getNumberOfDecimalPlaces (const juce::StringArray& texts);

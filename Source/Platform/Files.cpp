@@ -195,6 +195,26 @@ juce::String loadTextFile (const juce::File& file)
     return readTextFile (file, decoded).wasOk() ? decoded.text : juce::String();
 }
 
+juce::Result checkWritable (const juce::File& file)
+{
+    const auto target = followLinks (file);
+    const auto path = target.getFullPathName().toStdString();
+    struct stat old = {};
+
+    if (const auto error = ::stat (path.c_str(), &old) == 0 ? refusalToReplace (path.c_str(), old) : errno;
+        error != 0 && error != ENOENT)
+        return failure ("write", file, error);
+
+    // The temporary and the rename need the folder, or the one in which it would be made.
+    auto folder = target.getParentDirectory();
+
+    while (! folder.isDirectory() && folder != folder.getParentDirectory())
+        folder = folder.getParentDirectory();
+
+    return ::access (folder.getFullPathName().toRawUTF8(), W_OK | X_OK) == 0 ? juce::Result::ok()
+                                                                             : failure ("write", file, errno);
+}
+
 juce::Result writeFile (const juce::File& file, const void* data, size_t size)
 {
     const auto target = followLinks (file);

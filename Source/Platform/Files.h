@@ -35,6 +35,9 @@ juce::String loadTextFile (const juce::File& file);
 */
 [[nodiscard]] juce::Result writeFile (const juce::File& file, const void* data, size_t size);
 
+/** Why writeFile() could not write the file, once any missing folder is made, without writing anything. */
+[[nodiscard]] juce::Result checkWritable (const juce::File& file);
+
 /** As writeFile(), in UTF-8 and with the line ends as given. */
 [[nodiscard]] juce::Result writeTextFile (const juce::File& file, const juce::String& text);
 

@@ -3,6 +3,9 @@
 #include "Platform/Files.h"
 
 #include <expat.h>
+#include <iconv.h>
+
+#include <cerrno>
 
 #include <optional>
 #include <string>
@@ -75,6 +78,50 @@ std::optional<std::string> referToStandIns (std::string_view document)
     return result;
 }
 
+/** Whether a byte must stand for the ASCII character of that code in any encoding that expat reads: all that XML's
+    markup needs does.
+*/
+bool isMarkupByte (int byte)
+{
+    return byte == '\t' || byte == '\n' || byte == '\r'
+           || (byte >= 0x20 && byte < 0x7f && juce::String ("$@\\^`{}~").indexOfChar ((juce::juce_wchar) byte) < 0);
+}
+
+/** The characters of an encoding of single bytes, as the C library knows it: -1 for a byte that stands for none.
+    False for an encoding that it does not know, or in which a byte need not stand for a character alone.
+*/
+bool mapSingleBytes (const char* encoding, int (&map)[256])
+{
+    const auto converter = ::iconv_open ("UTF-32LE", encoding);
+    const auto failed = (iconv_t) -1; // NOLINT(performance-no-int-to-ptr): how iconv says so
+
+    if (converter == failed)
+        return false;
+
+    bool isSingleBytes = true;
+
+    for (int byte = 0; byte < 256 && isSingleBytes; ++byte)
+    {
+        char input = (char) byte, output[8] = {};
+        char *in = &input, *out = output;
+        size_t inLeft = 1, outLeft = sizeof (output);
+        ::iconv (converter, nullptr, nullptr, nullptr, nullptr);
+        const auto converted = ::iconv (converter, &in, &inLeft, &out, &outLeft);
+
+        if (converted == (size_t) -1 && errno == EILSEQ)
+            map[byte] = -1;
+        else if (converted != (size_t) -1 && outLeft == sizeof (output) - 4)
+            map[byte] = (int) juce::ByteOrder::littleEndianInt (output);
+        else
+            isSingleBytes = false;
+
+        isSingleBytes = isSingleBytes && (! isMarkupByte (byte) || map[byte] == byte);
+    }
+
+    ::iconv_close (converter);
+    return isSingleBytes;
+}
+
 /** Builds the JUCE tree of a document from expat's events. Expat neither recurses nor reads past its input. */
 class TreeBuilder
 {
@@ -89,6 +136,7 @@ public:
         XML_SetCharacterDataHandler (parser, addCharacters);
         XML_SetCdataSectionHandler (parser, startCharacterData, endCharacterData);
         XML_SetSkippedEntityHandler (parser, skipEntity);
+        XML_SetUnknownEncodingHandler (parser, describeEncoding, this);
 
         // Nothing is fetched from outside the document, and a document that asks for it does not read whole.
         XML_SetExternalEntityRefHandler (parser, [] (XML_Parser, const XML_Char*, const XML_Char*, const XML_Char*,
@@ -128,7 +176,7 @@ private:
     std::unique_ptr<juce::XmlElement> root;
     std::vector<juce::XmlElement*> open;
     std::string text;
-    juce::String refusal;
+    juce::String refusal, unreadableEncoding;
 
     TreeBuilder (const TreeBuilder&) = delete;
     TreeBuilder& operator= (const TreeBuilder&) = delete;
@@ -142,6 +190,9 @@ private:
 
     juce::String describeError() const
     {
+        if (XML_GetErrorCode (parser) == XML_ERROR_UNKNOWN_ENCODING && unreadableEncoding.isNotEmpty())
+            return "it is in the encoding " + unreadableEncoding.quoted() + ", which cannot be read";
+
         const auto reason = refusal.isNotEmpty() ? refusal : juce::String (XML_ErrorString (XML_GetErrorCode (parser)));
 
         return reason + " at line " + juce::String ((juce::int64) XML_GetCurrentLineNumber (parser)) + ", column "
@@ -158,7 +209,7 @@ private:
 
     juce::String toText (const char* utf8, size_t size = std::string::npos) const
     {
-        const auto text = juce::String::fromUTF8 (utf8, size == std::string::npos ? -1 : (int) size);
+        auto text = juce::String::fromUTF8 (utf8, size == std::string::npos ? -1 : (int) size);
 
         if (! hasStandIns)
             return text;
@@ -258,6 +309,19 @@ private:
             self->addText (true);
     }
 
+    /** Expat itself reads UTF-8, UTF-16, ISO-8859-1 and ASCII; editors also write the other encodings of single bytes.
+     */
+    static int XMLCALL describeEncoding (void* userData, const XML_Char* name, XML_Encoding* info)
+    {
+        *info = {};
+
+        if (mapSingleBytes (name, info->map))
+            return XML_STATUS_OK;
+
+        static_cast<TreeBuilder*> (userData)->unreadableEncoding = juce::String::fromUTF8 (name);
+        return XML_STATUS_ERROR;
+    }
+
     static void XMLCALL skipEntity (void* userData, const XML_Char* name, int isParameterEntity)
     {
         if (auto* self = from (userData); self != nullptr && ! isParameterEntity)
@@ -279,10 +343,23 @@ std::unique_ptr<juce::XmlElement> parseWith (const char* encoding, const void* b
     return {};
 }
 
+/** Expat would take the zeros of UTF-32 for UTF-16 gone wrong. */
+bool isUtf32 (const void* bytes, size_t size)
+{
+    constexpr std::string_view starts[] = {
+        { "\0\0\xfe\xff", 4 }, { "\xff\xfe\0\0", 4 }, { "\0\0\0<", 4 }, { "<\0\0\0", 4 }
+    };
+    const std::string_view start (static_cast<const char*> (bytes), std::min<size_t> (size, 4));
+    return std::find (std::begin (starts), std::end (starts), start) != std::end (starts);
+}
+
 } // namespace
 
 std::unique_ptr<juce::XmlElement> parseWholeXml (const void* bytes, size_t size, juce::String* error)
 {
+    if (bytes != nullptr && isUtf32 (bytes, size))
+        return refuse (error, "it is in the encoding \"UTF-32\", which cannot be read");
+
     return parseWith (nullptr, bytes, size, error);
 }
 

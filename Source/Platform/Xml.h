@@ -14,7 +14,9 @@ inline constexpr int deepestXml = 256;
 /** The root element of one well-formed XML document, or nullptr with the reason in `error` (when given).
 
     The bytes are read as they are, in the encoding that the document declares (UTF-8 if it declares none, or UTF-16
-    after a byte order mark), and a byte that is not valid in it is refused. So is a document nested deeper than
+    after a byte order mark), and a byte that is not valid in it is refused. Beside UTF-8 and UTF-16, the encodings
+    read are those of single bytes that the C library knows (ISO-8859-15, windows-1252, ...); a document in any other
+    is refused with its name. So is a document nested deeper than
     deepestXml, and one that needs an entity from outside itself. The tree is what JUCE's parser builds for the
     documents that it reads right: comments, processing instructions and the document type are left out, and so is
     text of white space alone, unless it is a section of character data.

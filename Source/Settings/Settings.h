@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_data_structures/juce_data_structures.h>
+#include "Settings/SettingsFile.h"
 
 namespace orvanta
 {
@@ -35,17 +35,46 @@ inline constexpr const char* copeRepoXmlData = "CopeRepoXmlData";
 inline constexpr const char* mainWindowPos = "mainWindowPos";
 } // namespace SettingKeys
 
-/** The program's settings file, for the message thread. Null in a plugin, which keeps no settings. */
-extern std::unique_ptr<juce::ApplicationProperties> appProperties;
+/** How many recent files the settings keep. */
+inline constexpr int recentFilesKept = 10;
+
+/** The program's settings: the user's file alone. For the message thread. */
+class ApplicationSettings
+{
+public:
+    explicit ApplicationSettings (std::unique_ptr<SettingsFile> user) : userSettings (std::move (user)) {}
+
+    /** Null once the files are closed. */
+    SettingsFile* getUserSettings() { return userSettings.get(); }
+
+    /** Writes what changed. False if it could not be written. */
+    bool saveIfNeeded() { return userSettings == nullptr || userSettings->saveIfNeeded(); }
+
+    /** Writes what changed, and lets the file go. */
+    void closeFiles() { userSettings.reset(); }
+
+private:
+    std::unique_ptr<SettingsFile> userSettings;
+};
+
+/** The program's settings. Null in a plugin, which keeps none. */
+extern std::unique_ptr<ApplicationSettings> appProperties;
 
 /** The defaults, installed as the fallback of the user settings. */
 extern std::unique_ptr<juce::PropertySet> defaultPropSet;
 
-/** Creates appProperties and defaultPropSet. A stored file or value that does not read whole changes nothing. */
+/** Creates appProperties and defaultPropSet. The stored file is read as it stands; one that does not read whole, or
+    a value in it that does not, changes nothing.
+*/
 void setUpSettings();
 
-/** What setUpSettings() found wrong with the stored settings, for the user to read; then nothing until the next. */
+/** What was found wrong with the stored settings since the last call, for the user to read. */
 juce::String takeSettingsProblems();
+
+/** From now on, each problem with the settings goes to the handler as it is found, rather than to
+    takeSettingsProblems(). An empty handler sends them there again.
+*/
+void setSettingsProblemHandler (std::function<void (const juce::String&)> handler);
 
 /** Writes what is pending, then deletes appProperties and defaultPropSet. */
 void tearDownSettings();

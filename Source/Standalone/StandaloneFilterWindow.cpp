@@ -73,12 +73,19 @@ StandaloneFilterWindow::StandaloneFilterWindow (const juce::String& title, juce:
     restorePosition();
     tick.start (tickMilliseconds);
 
+    const auto tell = [this] (const juce::String& problems)
+    { OrvantaUtils::showMessageLater (problems, &mainLookAndFeel); };
+
     if (const auto problems = takeSettingsProblems(); problems.isNotEmpty())
-        OrvantaUtils::showMessageLater (problems, &mainLookAndFeel);
+        tell (problems);
+
+    setSettingsProblemHandler (tell);
 }
 
 StandaloneFilterWindow::~StandaloneFilterWindow()
 {
+    // The program is ending: a message could no longer be shown, and the log has it.
+    setSettingsProblemHandler ({});
     tick.stop();
 
     OrvantaUtils::setPreference (appProperties.get(), SettingKeys::windowX, getX());

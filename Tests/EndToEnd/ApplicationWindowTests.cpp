@@ -489,7 +489,7 @@ TEST_F (Program, KeepsItsSettingsAndStartsAfreshFromDamagedOnes)
         { "<PROPERTIES><VALUE name=\"windowX\" val=\"500\"/><VAL", true },
         { "<PROPERTIES><VALUE name=\"audioSetup\" val=\"&lt;DEVICESETUP\"/>"
           "<VALUE name=\"filterState\" val=\"-5.AAAA\"/></PROPERTIES>",
-          true },
+          false },
         { "<PROPERTIES><VALUE name=\"audioSetup\" val=\"DEVICESETUP\"/></PROPERTIES>", false },
     };
     const auto keptFile = settingsFile.getSiblingFile ("Orvanta.settings.damaged");

@@ -2,6 +2,8 @@
 
 #include "Host/ConsoleLog.h"
 
+#include <filesystem>
+
 namespace orvanta::test
 {
 namespace
@@ -227,6 +229,38 @@ TEST (Console, TheLogFileGetsEverything)
     EXPECT_EQ (
         std::ranges::count_if (juce::StringArray::fromLines (log), [] (auto& l) { return l.startsWith ("line "); }),
         8000);
+}
+
+TEST (Console, ALogThatHasGrownIsCutToItsEndThroughItsLinkAndKeepsItsPermissions)
+{
+    namespace fs = std::filesystem;
+    const TempFolder folder;
+    juce::StringArray entries;
+
+    for (int i = 0; i < 20000; ++i)
+        entries.add ("entry " + juce::String (i) + " " + juce::String::repeatedString (".", 10));
+
+    const auto real = folder.write ("logs/Synth_Log.txt", entries.joinIntoString ("\n"));
+    const auto mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions (real.getFullPathName().toStdString(), mode);
+    fs::create_symlink (real.getFullPathName().toStdString(), folder["Synth_Log.txt"].getFullPathName().toStdString());
+
+    {
+        ConsoleLog log (false);
+        log.openLogFileIfWanted (folder["Synth.csd"], "form logger(1)");
+        log.log ("the last entry");
+        log.flushLog();
+    }
+
+    EXPECT_TRUE (folder["Synth_Log.txt"].isSymbolicLink());
+    EXPECT_EQ (fs::status (real.getFullPathName().toStdString()).permissions(), mode);
+
+    const auto lines = juce::StringArray::fromLines (real.loadFileAsString());
+    EXPECT_LT (real.getSize(), 129 * 1024);
+    EXPECT_EQ (lines[0], "") << "cut where a line ends";
+    EXPECT_THAT (lines[1].toStdString(), testing::MatchesRegex ("entry [0-9]+ \\.{10}"));
+    EXPECT_TRUE (lines.contains (entries[entries.size() - 1]));
+    EXPECT_EQ (lines[lines.size() - 2], "the last entry");
 }
 
 } // namespace

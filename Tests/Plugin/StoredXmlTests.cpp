@@ -136,6 +136,42 @@ const std::vector<Document> damagedDocuments {
       true },
 };
 
+/** A note as the bytes that an encoding gives it, and the text that those stand for, in UTF-8. */
+struct Encoded
+{
+    const char* encoding;
+    Bytes note, text;
+    bool isUtf16 = false;
+};
+
+/** The encodings that editors write, from UTF-8 to those of older systems. */
+const Encoded commonEncodings[] = {
+    { "UTF-8", "\xe2\x82\xac 5 \xe2\x80\x99s caf\xc3\xa9", "\xe2\x82\xac 5 \xe2\x80\x99s caf\xc3\xa9" },
+    { "UTF-16", "\xe2\x82\xac 5 \xe2\x80\x99s caf\xc3\xa9", "\xe2\x82\xac 5 \xe2\x80\x99s caf\xc3\xa9", true },
+    { "ISO-8859-1", "caf\xe9 \xbd", "caf\xc3\xa9 \xc2\xbd" },
+    { "windows-1252", "\x80 5 \x92s caf\xe9", "\xe2\x82\xac 5 \xe2\x80\x99s caf\xc3\xa9" },
+    { "ISO-8859-15", "\xa4 5 caf\xe9 \xbd", "\xe2\x82\xac 5 caf\xc3\xa9 \xc5\x93" },
+};
+
+/** Encodings that are not read: unknown, of several bytes a character, or not ASCII's for XML's markup. */
+const Encoded unreadableEncodings[] = {
+    { "UTF-32", "caf\xe9", {} },
+    { "x-unheard-of", "caf\xe9", {} },
+    { "SHIFT_JIS", "caf\x82\xa0", {} },
+    { "IBM037", "caf\xe9", {} },
+};
+
+/** The documents of each road, with that note, in that encoding. */
+Document encode (const Encoded& encoded)
+{
+    const auto header = "<?xml version=\"1.0\" encoding=\"" + Bytes (encoded.encoding) + "\"?>\n";
+
+    return { encoded.encoding, header + "<@ note=\"" + encoded.note + "\" gain=\"7\" freq=\"3\"/>",
+             header + "<PROPERTIES><VALUE name=\"note\" val=\"" + encoded.note
+                 + "\"/><VALUE name=\"gain\" val=\"7\"/><VALUE name=\"freq\" val=\"3\"/></PROPERTIES>",
+             encoded.isUtf16 };
+}
+
 /** An instrument with two sliders and a list of its snapshots, which holds one file that each document replaces. */
 struct StoredXml : testing::Test, test::PanelRig
 {
@@ -276,6 +312,69 @@ TEST_F (StoredXml, ADocumentThatDoesNotReadWholeChangesNothingAndIsReported)
 
         ASSERT_TRUE (keptFile.deleteFile());
         setUpSettings();
+    }
+}
+
+TEST_F (StoredXml, EveryCommonEncodingIsReadByEveryRoad)
+{
+    for (const auto& encoded : commonEncodings)
+    {
+        SCOPED_TRACE (encoded.encoding);
+        const auto document = encode (encoded);
+        const auto text = juce::String::fromUTF8 (encoded.text.data(), (int) encoded.text.size());
+        const std::pair<float, float> whole (7, 3);
+
+        const auto snapshotBytes = forValues (document, rootOfSnapshots);
+        const auto read = platform::parseWholeXml (snapshotBytes.data(), snapshotBytes.size());
+        ASSERT_NE (read, nullptr);
+        EXPECT_EQ (read->getStringAttribute ("note"), text);
+
+        EXPECT_EQ (loadSnapshot (snapshotBytes), whole) << readConsole();
+        EXPECT_EQ (loadState (forValues (document, "ORVANTA_PLUGIN_SETTINGS")), whole) << readConsole();
+
+        startSettings (forSettings (document));
+        EXPECT_EQ (takeSettingsProblems(), "");
+        EXPECT_EQ (readSettings(), std::make_pair (juce::String ("7"), juce::String ("3")));
+        EXPECT_EQ (appProperties->getUserSettings()->getValue ("note"), text);
+    }
+}
+
+/** Without a byte order mark, and so in the order of the first one here. */
+Bytes asUtf32 (const Bytes& ascii)
+{
+    Bytes bytes ("\xff\xfe\0\0", 4);
+
+    for (const auto character : ascii)
+        bytes += Bytes ({ character, '\0', '\0', '\0' });
+
+    return bytes;
+}
+
+TEST_F (StoredXml, AnEncodingThatCannotBeReadIsRefusedByName)
+{
+    const auto keptFile = appProperties->getUserSettings()->getFile().getSiblingFile ("Orvanta.settings.damaged");
+    std::vector<Document> documents;
+    std::transform (std::begin (unreadableEncodings), std::end (unreadableEncodings), std::back_inserter (documents),
+                    encode);
+
+    const auto inUtf32 = encode ({ "UTF-32", "cafe", {} });
+    documents.push_back ({ "UTF-32", asUtf32 (inUtf32.values), asUtf32 (inUtf32.settings) });
+
+    for (const auto& document : documents)
+    {
+        SCOPED_TRACE (document.name);
+        const auto named = "encoding \"" + Bytes (document.name) + "\", which cannot be read";
+        const std::pair<float, float> unchanged (1, 2);
+
+        EXPECT_EQ (loadSnapshot (forValues (document, rootOfSnapshots)), unchanged);
+        EXPECT_THAT (readConsole().toStdString(), testing::HasSubstr (named));
+        EXPECT_EQ (loadState (forValues (document, "ORVANTA_PLUGIN_SETTINGS")), unchanged);
+        EXPECT_THAT (readConsole().toStdString(), testing::HasSubstr (named));
+
+        startSettings (forSettings (document));
+        EXPECT_EQ (readSettings(), std::make_pair (juce::String(), juce::String()));
+        EXPECT_THAT (takeSettingsProblems().toStdString(), testing::HasSubstr (named));
+        keptFile.deleteFile();
     }
 }
 

@@ -1,5 +1,9 @@
+#include "Platform/Files.h"
 #include "Settings/Settings.h"
+#include "Support/Protection.h"
 #include "Support/Testing.h"
+
+#include <filesystem>
 
 namespace orvanta
 {
@@ -11,16 +15,28 @@ int read (const char* key)
     return appProperties->getUserSettings()->getIntValue (key, -1);
 }
 
+juce::File getSettingsFile()
+{
+    return appProperties->getUserSettings()->getFile();
+}
+
+/** Starts the settings afresh from a file of this text, and returns that file. */
+juce::File startFrom (const juce::String& text)
+{
+    const auto file = getSettingsFile();
+    tearDownSettings();
+    EXPECT_TRUE (file.getParentDirectory().createDirectory() && file.replaceWithText (text, false, false, "\n"));
+    setUpSettings();
+    return file;
+}
+
 TEST (Settings, SurviveARestartAndFallBackOnTheDefaults)
 {
     appProperties->getUserSettings()->setValue (SettingKeys::setAlwaysOnTop, 0);
     appProperties->getUserSettings()->setValue (SettingKeys::copeRepoXmlData, juce::XmlElement ("SNIPPETS").toString());
-    const auto file = appProperties->getUserSettings()->getFile();
+    const auto file = getSettingsFile();
     tearDownSettings();
-    const auto written = file.getFileIdentifier();
     setUpSettings();
-
-    EXPECT_EQ (file.getFileIdentifier(), written) << "what JUCE wrote is read as it stands";
 
     EXPECT_EQ (read (SettingKeys::setAlwaysOnTop), 0);
     EXPECT_EQ (read (SettingKeys::useOrvantaIO), 1);
@@ -36,21 +52,16 @@ TEST (Settings, SurviveARestartAndFallBackOnTheDefaults)
 
 TEST (Settings, ADamagedFileGivesNothingAndIsKeptAsideUntouched)
 {
-    const auto file = appProperties->getUserSettings()->getFile();
+    const auto file = getSettingsFile();
     const auto kept = file.getSiblingFile (file.getFileName() + ".damaged");
     const juce::String front (R"(<PROPERTIES><VALUE name="SetAlwaysOnTop" val="0"/>)");
-    const auto deep =
-        juce::String::repeatedString ("&lt;a&gt;", 30000) + juce::String::repeatedString ("&lt;/a&gt;", 30000);
+    const auto deep = juce::String::repeatedString ("<a>", 30000) + juce::String::repeatedString ("</a>", 30000);
 
-    // JUCE's parser looks at each value that begins as XML when it writes the settings.
-    for (const auto& damaged : { front + R"(<VALUE name="UseOrvantaIO")",
-                                 front + R"(<VALUE name="audioSetup" val="&lt;DEVICESETUP"/></PROPERTIES>)",
-                                 front + R"(<VALUE name="x" val=")" + deep + R"("/></PROPERTIES>)" })
+    for (const auto& damaged :
+         { front + R"(<VALUE name="UseOrvantaIO")", front + R"(<VALUE name="x">)" + deep + R"(</VALUE></PROPERTIES>)" })
     {
         SCOPED_TRACE (damaged.substring (0, 100));
-        tearDownSettings();
-        ASSERT_TRUE (file.getParentDirectory().createDirectory() && file.replaceWithText (damaged));
-        setUpSettings();
+        startFrom (damaged);
 
         EXPECT_EQ (read (SettingKeys::setAlwaysOnTop), 1);
         EXPECT_THAT (takeSettingsProblems().toStdString(), testing::HasSubstr ("could not be read"));
@@ -60,33 +71,240 @@ TEST (Settings, ADamagedFileGivesNothingAndIsKeptAsideUntouched)
         EXPECT_EQ (kept.loadFileAsString(), damaged);
         EXPECT_TRUE (kept.deleteFile());
         setUpSettings();
+        EXPECT_EQ (read (SettingKeys::windowX), 5);
     }
 }
 
-TEST (Settings, AValidFileIsReadWholeAndWrittenAsJuceWritesIt)
+TEST (Settings, AValidFileIsReadAsItStandsAndWrittenOnlyWhenSaved)
 {
-    // JUCE's parser never returns from an instruction followed by text, in the file or in a value.
-    const auto file = appProperties->getUserSettings()->getFile();
-    const juce::String valid (R"(<PROPERTIES><?app?>
-<VALUE name="SetAlwaysOnTop" val="0"/><VALUE name="note" val=" &lt;a&gt;x&lt;?pi?&gt;y&lt;/a&gt;"/>
-</PROPERTIES>)");
-    tearDownSettings();
-    ASSERT_TRUE (file.getParentDirectory().createDirectory() && file.replaceWithText (valid));
-    setUpSettings();
+    // JUCE's own parser never returns from an instruction followed by text, in the file or in a value.
+    const juce::String valid (R"(<?xml version="1.0"?>
+<!-- kept by hand -->
+<PROPERTIES><?app?>
+  <VALUE name="SetAlwaysOnTop" val="0"/>
+  <VALUE name="note" val=" &lt;a&gt;x&lt;?pi?&gt;y&lt;/a&gt;"/>
+</PROPERTIES>
+)");
+    const auto file = startFrom (valid);
 
     const auto expectAllRead = [&]
     {
         EXPECT_EQ (read (SettingKeys::setAlwaysOnTop), 0);
-        EXPECT_EQ (appProperties->getUserSettings()->getValue ("note"), "<a>xy</a>");
+        EXPECT_EQ (appProperties->getUserSettings()->getValue ("note"), " <a>x<?pi?>y</a>");
         EXPECT_EQ (takeSettingsProblems(), "");
     };
 
     expectAllRead();
+    EXPECT_EQ (file.loadFileAsString(), valid) << "nothing is written before a setting changes";
+
     appProperties->getUserSettings()->setValue (SettingKeys::windowX, 5);
     tearDownSettings();
+    EXPECT_NE (file.loadFileAsString(), valid);
     setUpSettings();
     expectAllRead();
     EXPECT_EQ (read (SettingKeys::windowX), 5);
+}
+
+TEST (Settings, AValueThatDoesNotReadAsXmlIsReportedAndNotUsedAndTheRestIsKept)
+{
+    struct Value
+    {
+        const char *stored, *key, *named;
+    };
+
+    const Value values[] = {
+        { R"(<VALUE name="zzlt" val="&lt;abc"/>)", "zzlt", "\"zzlt\"" },
+        { R"(<VALUE name="audioSetup" val="&lt;DEVICESETUP"/>)", SettingKeys::audioSetup, "audio setup" },
+        { R"(<VALUE name="PlantRepository" val="  &lt;PLANTS&gt;"/>)", SettingKeys::plantRepository,
+          "plant repository" },
+        { R"(<VALUE name="KeyboardShortcutXmlData" val="KEYMAPPINGS"/>)", SettingKeys::keyboardShortcutXmlData,
+          "keyboard shortcuts" },
+    };
+
+    for (const auto& [stored, key, named] : values)
+    {
+        SCOPED_TRACE (stored);
+        const auto file = startFrom (juce::String (R"(<PROPERTIES><VALUE name="SetAlwaysOnTop" val="0"/>)") + stored
+                                     + "</PROPERTIES>");
+        const auto problems = takeSettingsProblems();
+
+        EXPECT_EQ (read (SettingKeys::setAlwaysOnTop), 0);
+        EXPECT_EQ (appProperties->getUserSettings()->getValue (key), defaultPropSet->getValue (key));
+        EXPECT_THAT (problems.toStdString(), testing::HasSubstr (named));
+        EXPECT_THAT (problems.toStdString(), testing::HasSubstr ("is not used"));
+        EXPECT_FALSE (file.getSiblingFile (file.getFileName() + ".damaged").exists());
+    }
+}
+
+/** The ways in which the settings file may be kept: each is read if it can be, and saved if it can be written. */
+struct Road
+{
+    const char* name;
+    std::function<juce::String (const juce::File& settings, test::TempFolder& elsewhere)> make;
+    bool isRead, isSaved;
+    const char* told;
+};
+
+const juce::String stored (R"(<PROPERTIES>
+  <VALUE name="SetAlwaysOnTop" val="0"/>
+</PROPERTIES>
+)");
+
+TEST (Settings, EachRoadIsReadWhereItCanBeAndSavedWhereItCanBeWrittenAndToldOnceWhereNot)
+{
+    namespace fs = std::filesystem;
+    std::unique_ptr<test::ReadOnlyFolder> readOnly;
+    std::unique_ptr<test::ImmutableFile> immutable;
+
+    const Road roads[] = {
+        { "a plain file", [] (const juce::File& file, auto&) { return file.replaceWithText (stored) ? "" : "no file"; },
+          true, true, nullptr },
+        { "a link into a folder of dotfiles",
+          [] (const juce::File& file, test::TempFolder& elsewhere)
+          {
+              fs::create_symlink (elsewhere.write ("dotfiles/Orvanta.settings", stored).getFullPathName().toStdString(),
+                                  file.getFullPathName().toStdString());
+              return juce::String();
+          },
+          true, true, nullptr },
+        { "a read-only disk",
+          [&] (const juce::File& file, auto&)
+          {
+              file.replaceWithText (stored);
+              readOnly = std::make_unique<test::ReadOnlyFolder> (file.getParentDirectory());
+              return readOnly->getFailure();
+          },
+          true, false, "Read-only file system" },
+        { "an immutable file",
+          [&] (const juce::File& file, auto&)
+          {
+              file.replaceWithText (stored);
+              immutable = std::make_unique<test::ImmutableFile> (file);
+              return immutable->getFailure();
+          },
+          true, false, "Operation not permitted" },
+        { "a folder in its place",
+          [] (const juce::File& file, auto&) { return file.createDirectory().getErrorMessage(); }, false, false,
+          "It is not a file" },
+    };
+
+    juce::StringArray skipped;
+
+    for (const auto& road : roads)
+    {
+        SCOPED_TRACE (road.name);
+        test::TempFolder elsewhere;
+        const auto file = getSettingsFile();
+        tearDownSettings();
+        file.getParentDirectory().deleteRecursively();
+        ASSERT_TRUE (file.getParentDirectory().createDirectory());
+
+        if (const auto failure = road.make (file, elsewhere); failure.isNotEmpty())
+        {
+            skipped.add (juce::String (road.name) + ": " + failure);
+            readOnly.reset();
+            immutable.reset();
+            setUpSettings();
+            continue;
+        }
+
+        const auto target = file.isSymbolicLink() ? file.getLinkedTarget() : file;
+        const auto before = target.loadFileAsString();
+        setUpSettings();
+        EXPECT_EQ (target.loadFileAsString(), before) << "nothing is written at the start";
+
+        EXPECT_EQ (read (SettingKeys::setAlwaysOnTop), road.isRead ? 0 : 1);
+        const auto told = takeSettingsProblems();
+
+        EXPECT_EQ (told.isNotEmpty(), road.told != nullptr) << told;
+        EXPECT_THAT (told.toStdString(), testing::HasSubstr (road.told != nullptr ? road.told : ""));
+
+        appProperties->getUserSettings()->setValue (SettingKeys::windowX, 5);
+        EXPECT_EQ (appProperties->saveIfNeeded(), road.isSaved);
+        tearDownSettings();
+
+        EXPECT_EQ (takeSettingsProblems(), "") << "told once";
+        EXPECT_EQ (file.isSymbolicLink(), target != file);
+        EXPECT_EQ (target.loadFileAsString().contains ("windowX"), road.isSaved);
+
+        if (! road.isSaved)
+        {
+            EXPECT_EQ (target.loadFileAsString(), before);
+        }
+
+        readOnly.reset();
+        immutable.reset();
+        setUpSettings();
+    }
+
+    if (! skipped.isEmpty())
+        GTEST_SKIP() << "This machine cannot make " << skipped.joinIntoString ("; ");
+}
+
+/** The recent files, one a line, as the program lists them: the file opened last in front, ten at most. */
+juce::String open (const juce::String& list, const juce::String& file)
+{
+    auto files = juce::StringArray::fromLines (list);
+    files.removeString (file);
+    files.insert (0, file);
+    files.removeEmptyStrings();
+    files.removeRange (recentFilesKept, files.size());
+    return files.joinIntoString ("\n");
+}
+
+TEST (Settings, TwoCopiesKeepTheRecentFilesThatEachOtherOpenedAndTheRestIsTheLastSaversOwn)
+{
+    juce::StringArray older;
+
+    for (int i = 0; i < recentFilesKept; ++i)
+        older.add ("/songs/old" + juce::String (i) + ".csd");
+
+    appProperties->getUserSettings()->setValue (SettingKeys::recentlyOpenedFiles, older.joinIntoString ("\n"));
+    const auto file = getSettingsFile();
+    tearDownSettings();
+
+    const auto quiet = [] (const juce::String& problem) { ADD_FAILURE() << problem; };
+    SettingsFile first (file, quiet), second (file, quiet);
+    const auto openIn = [] (SettingsFile& copy, const char* song)
+    {
+        copy.setValue (SettingKeys::recentlyOpenedFiles, open (copy.getValue (SettingKeys::recentlyOpenedFiles), song));
+        copy.setValue (SettingKeys::windowX, song);
+        ASSERT_TRUE (copy.saveIfNeeded());
+    };
+
+    openIn (first, "/songs/t1.csd");
+    openIn (second, "/songs/pop.csd");
+    openIn (first, "/songs/t2.csd");
+
+    const SettingsFile after (file, quiet);
+    const auto recent = juce::StringArray::fromLines (after.getValue (SettingKeys::recentlyOpenedFiles));
+    EXPECT_EQ (recent, juce::StringArray ("/songs/t2.csd", "/songs/pop.csd", "/songs/t1.csd", older[0], older[1],
+                                          older[2], older[3], older[4], older[5], older[6]));
+    EXPECT_EQ (after.getValue (SettingKeys::windowX), "/songs/t2.csd");
+    EXPECT_EQ (first.getValue (SettingKeys::recentlyOpenedFiles), after.getValue (SettingKeys::recentlyOpenedFiles))
+        << "and this copy offers them too";
+
+    setUpSettings();
+}
+
+TEST (Settings, RecentFilesMergeBehindThoseThatThisCopyOpened)
+{
+    struct Merge
+    {
+        const char *held, *lastStored, *storedNow, *merged;
+    };
+
+    constexpr Merge merges[] = {
+        { "a\nb", "a\nb", "c\na\nb", "c\na\nb" },       // nothing opened here: another's stay in front
+        { "d\na\nb", "a\nb", "c\na\nb", "d\nc\na\nb" }, // this copy's come first
+        { "b\na", "a\nb", "a\nb", "b\na" },             // opened again here, and so moved to the front
+        { "a", "", "", "a" },                           // the first save
+        { "a\nb", "a\nb", "", "a\nb" },                 // the stored file has gone
+        { "x\ny\nz", "", "p\nq\nr", "x\ny\nz\np" },     // at most four, here
+    };
+
+    for (const auto& [held, lastStored, storedNow, merged] : merges)
+        EXPECT_EQ (SettingsFile::mergeRecentFiles (held, lastStored, storedNow, 4), merged) << held;
 }
 
 } // namespace
