@@ -37,9 +37,10 @@ TEST (Exchange, CarriesValuesTextsAndScoreLinesAndTellsListeners)
         int calls = 0;
     } listener;
 
-    const Rig rig ({ .gui = "form\nhslider channel(\"in\"), range(0, 1000, 1)\nhslider channel(\"out\")",
-                     .orchestra = "instr 1\nchnset chnget:k(\"in\") + 1, \"out\"\nendin",
-                     .score = "i1 0 z" });
+    const Rig rig (
+        { .gui = "form\nhslider channel(\"in\"), range(0, 1000, 1)\nhslider channel(\"out\"), range(0, 2000, 0)",
+          .orchestra = "instr 1\nchnset chnget:k(\"in\") + 1, \"out\"\nendin",
+          .score = "i1 0 z" });
     rig->addChangeListener (&listener);
     ASSERT_TRUE (waitUntil ([&] { return listener.calls > 0; }));
     pumpMessages (50);
@@ -115,7 +116,7 @@ TEST (Exchange, AStringComboBoxSendsTheTextThatItShowsAndIsNeverANumber)
     {
         rig->setParameter (index, value);
         rig.exchange();
-        EXPECT_EQ (rig->getParameter (index), value);
+        EXPECT_EQ (rig->getParameter (index), std::trunc (value)) << "the item that it shows";
         return rig->getStringChannel (rig->getParameterName (index));
     };
 

@@ -10,7 +10,7 @@ namespace
 
 const Instrument busy { .gui = R"(form guirefresh(2)
                                   rslider channel("gain"), range(0, 1, 0.5)
-                                  rslider channel("meter"), identchannel("look")
+                                  rslider channel("meter"), range(0, 100000, 0), identchannel("look")
                                   combobox channel("word"), channeltype("string"), items("a", "b")
                                   xypad channel("x", "y")
                                   filebutton channel("sample"))",
