@@ -191,6 +191,8 @@ TEST_F (Exported, AStateOrAParameterGivesTheInstrumentOnlyWhatItsWidgetsAllow)
     const std::pair<juce::StringArray, std::vector<double>> states[] = {
         { { "5000", "7", "5", "11", "250", "2" }, { 2000, 3, 1, 10, 200, 1 } },
         { { "-300", "-2", "-1", "-1", "99", "-1" }, { 20, 0, 0, 0, 100, 0 } },
+        // A combo box, a check box and a button keep what they show.
+        { { "99.5", "2.5", "0.5", "0.5", "150.5", "0.9" }, { 99.5, 2, 0, 0.5, 150.5, 0 } },
         { { "3.4e38", "3.4e38", "3.4e38", "3.4e38", "3.4e38", "3.4e38" }, { 2000, 3, 1, 10, 200, 1 } },
         { { "-3.4e38", "-3.4e38", "-3.4e38", "-3.4e38", "-3.4e38", "-3.4e38" }, { 20, 0, 0, 0, 100, 0 } },
         { { "inf", "-inf", "nan", "inf", "-inf", "nan" }, start },
