@@ -131,6 +131,20 @@ TEST (Exchange, AStringComboBoxSendsTheTextThatItShowsAndIsNeverANumber)
     EXPECT_EQ (rig->getStringChannel ("wave"), "c.wav");
 }
 
+TEST (Exchange, ALinesValueBeyondItsWidgetsRangeIsHeldToItBeforeTheFirstNote)
+{
+    const Rig rig ({ .gui = "rslider channel(\"knob\"), range(0, 1, 5)\ncheckbox channel(\"box\"), value(0.5)",
+                     .orchestra = "instr 1\nchnset chnget:i(\"knob\"), \"firstKnob\"\n"
+                                  "chnset chnget:i(\"box\"), \"firstBox\"\nendin",
+                     .score = "i1 0 z" });
+    rig.exchange();
+
+    EXPECT_EQ (rig->getChannel ("firstKnob"), 1);
+    EXPECT_EQ (rig->getChannel ("firstBox"), 0);
+    EXPECT_EQ (rig->getParameter (0), 1);
+    EXPECT_EQ (rig->getParameter (1), 0);
+}
+
 TEST (MessageQueue, ALongWaitKeepsTheLatestValuesAndEveryStatementInOrder)
 {
     OrvantaMessageQueue queue;
