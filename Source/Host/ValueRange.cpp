@@ -1,6 +1,7 @@
 #include "Host/ValueRange.h"
 
 #include "Host/ChannelValue.h"
+#include "Language/SliderRange.h"
 
 namespace orvanta
 {
@@ -27,6 +28,12 @@ ValueRange ValueRange::of (const OrvantaGUIClass& descriptor, int numItems)
 
     if (type == ids::button || type == ids::checkbox)
         return { 0, 1, true };
+
+    if (type == ids::hslider || type == ids::vslider || type == ids::rslider || type == ids::numberbox)
+    {
+        const auto slider = SliderRange::of (descriptor);
+        return { slider.min, slider.max };
+    }
 
     const auto min = findBound (descriptor, ids::min, -largest), max = findBound (descriptor, ids::max, largest);
     return { std::min (min, max), std::max (min, max) };

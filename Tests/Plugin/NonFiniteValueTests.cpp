@@ -284,14 +284,20 @@ struct Kind
 
 constexpr std::array<float, 3> offered { 99, -99, 0.5f }, anywhere { 1, 0, 0.5f }, onOrOff { 1, 0, 0 };
 
-constexpr Kind kinds[] = { { "h", 0.25f, anywhere },       { "v", 0.25f, anywhere },
-                           { "r", 0.25f, anywhere },       { "n", 0.25f, anywhere },
-                           { "bt", 0, onOrOff },           { "ck", 0, onOrOff },
-                           { "cb", 1, { 3, 0, 0 } },       { "xx", 0.25f, anywhere, true },
+constexpr Kind kinds[] = { { "h", 0.25f, anywhere },
+                           { "v", 0.25f, anywhere },
+                           { "r", 0.25f, anywhere },
+                           { "n", 0.25f, anywhere },
+                           { "low", 0.95f, { 1, 0.9f, 0.9f } },
+                           { "bt", 0, onOrOff },
+                           { "ck", 0, onOrOff },
+                           { "cb", 1, { 3, 0, 0 } },
+                           { "xx", 0.25f, anywhere, true },
                            { "yy", 0.25f, anywhere, true } };
 
-/** One widget of each kind, each with a range from 0 to 1 or with three items, and all but the pad with an
-    identifier channel. Its parameter index is its place in kinds; the pad takes two.
+/** One widget of each kind, each with a range from 0 to 1 or with three items, a slider whose minimum the panel lowers
+    below its maximum, and all but the pad with an identifier channel. Its parameter index is its place in kinds; the
+    pad takes two.
 */
 struct EveryKindOfWidget : testing::Test, OscRig
 {
@@ -311,12 +317,13 @@ struct EveryKindOfWidget : testing::Test, OscRig
                  vslider channel("v"), range(0, 1, 0.25), identchannel("vid")
                  rslider channel("r"), range(0, 1, 0.25), identchannel("rid")
                  numberbox channel("n"), range(0, 1, 0.25), identchannel("nid")
+                 hslider channel("low"), range(2, 1, 1), identchannel("lowid")
                  button channel("bt"), text("off", "on"), value(0), identchannel("btid")
                  checkbox channel("ck"), identchannel("ckid")
                  combobox channel("cb"), items("one", "two", "three"), identchannel("cbid")
                  xypad channel("xx", "yy"), rangex(0, 1, 0.25), rangey(0, 1, 0.25)
                  combobox channel("preset"), populate("*.snaps")
-                 oscserver channel("h", "v", "r", "n", "bt", "ck", "cb", "xx", "yy", "marker"), )"
+                 oscserver channel("h", "v", "r", "n", "low", "bt", "ck", "cb", "xx", "yy", "marker"), )"
               + socketText());
     }
 
@@ -436,7 +443,7 @@ TEST_F (EveryKindOfWidget, KeepsOnlyWhatItCanShowWhateverTheRoadWithOrWithoutAPa
                     const auto kept =
                         kind.isPad && juce::String (road) == "identifier channel" ? kind.start : kind.kept[v];
                     EXPECT_EQ (instrument->getParameter (i), kept) << "what a host sees";
-                    EXPECT_EQ (instrument->getChannel (kind.channel), kept) << "what the instrument reads back";
+                    EXPECT_EQ ((float) instrument->getChannel (kind.channel), kept) << "what the instrument reads back";
                     EXPECT_EQ (state->getDoubleAttribute (kind.channel, -1), kept) << "what a stored state holds";
                     EXPECT_EQ (saved.getDoubleAttribute (kind.channel, -1), kept) << "what a snapshot holds";
 
