@@ -222,7 +222,8 @@ TEST_F (ExportedThreads, TheHostMaySetParametersAndStateWhileAudioAndPanelRun)
     load (R"(hslider channel("gain"), range(0, 10, 1)
              hslider channel("meter"), range(0, 1, 0)
              combobox channel("preset"), populate("*.snaps"))",
-          "instr 1\nkramp phasor 50\nchnset kramp, \"meter\"\nendin", "i1 0 z");
+          // Half the time beyond the meter's range, which the exchange then writes back into its channel.
+          "instr 1\nkramp phasor 50\nchnset kramp * 2, \"meter\"\nendin", "i1 0 z");
 
     {
         const auto repeat = [] (auto step)
@@ -254,6 +255,7 @@ TEST_F (ExportedThreads, TheHostMaySetParametersAndStateWhileAudioAndPanelRun)
 
     parameter (0).setValue (0.5f);
     EXPECT_TRUE (hears ("gain", 5));
+    EXPECT_LE (plugin->getInstrument().getParameter (1), 1.0f);
 }
 
 } // namespace
