@@ -348,25 +348,28 @@ WidgetChanges WidgetStore::takeChanges()
 
 void WidgetStore::readValues()
 {
-    for (size_t i = 0; i < parameters.size(); ++i)
+    for (auto& parameter : parameters)
     {
-        auto& parameter = parameters[i];
+        if (parameter.source == nullptr)
+            continue;
 
         // No widget can show what is not a number, NaN would differ from itself at every exchange, and a state that
         // stored an infinity could not be restored.
-        if (parameter.source == nullptr || (float) *parameter.source == parameter.value
-            || ! isPlayable (*parameter.source))
+        const auto written = *parameter.source;
+
+        if ((float) written == parameter.value || ! isPlayable (written))
             continue;
 
         // The instrument's own write meets the range that every other road meets. The channel takes what the widget
         // keeps, so that the instrument reads back what is shown; a value already in range stays as it was written.
-        const auto held = getRange (i).hold (*parameter.source);
+        const auto index = (size_t) (&parameter - parameters.data());
+        const auto held = getRange (index).hold (written);
 
-        if (held != *parameter.source)
+        if (held != written)
             *parameter.source = held;
 
         if (std::exchange (parameter.value, (float) held) != (float) held)
-            markChanged (i);
+            markChanged (index);
     }
 }
 
