@@ -9,8 +9,9 @@ namespace orvanta
 
 /** The values that an interactive widget can take. Any thread.
 
-    Whatever gives a widget its value from outside the panel (a host's parameter, a stored state, a snapshot, an
-    identifier channel, OSC) passes it through limit(), so the instrument gets only what its widgets allow.
+    Whatever gives a widget its value (its line, a host's parameter, a stored state, a snapshot, an identifier channel,
+    OSC, the instrument's own write into its channel) passes it through hold() or limit(), so the instrument gets, and
+    reads back, only what its widgets can show.
 */
 struct ValueRange
 {
@@ -18,8 +19,18 @@ struct ValueRange
 
     double lowest = -largest, highest = largest;
 
-    /** A combo box's items (or none chosen), a button's or a check box's 0 and 1, or else the descriptor's range. */
+    /** A combo box, a button and a check box show whole numbers only: an item, a text, on or off. */
+    bool isWhole = false;
+
+    /** A combo box's items (or none chosen), a button's or a check box's 0 and 1, a slider's or a number box's range
+        as it shows it, or else the descriptor's range.
+    */
     static ValueRange of (const OrvantaGUIClass& descriptor, int numItems);
+
+    /** A finite value held to the range. A whole one is truncated as its widget truncates it to show it, so that 0.5
+        is off, as a check box draws it, and stays off when stored.
+    */
+    double hold (double value) const;
 
     /** The value held to the range. Nothing for a number that is not finite: no widget can show it, and Csound's
         opcodes cannot play on from it.

@@ -32,6 +32,19 @@ const juce::String& getItemText (const Widget& comboBox, float value)
     return comboBox.items[juce::isPositiveAndBelow (item, numItems) ? item : numItems - 1];
 }
 
+ValueRange getRangeOf (const Widget& widget)
+{
+    return ValueRange::of (widget.descriptor, widget.items.size());
+}
+
+/** A line may give a value that its widget cannot take. */
+float getLineValue (const Widget& widget)
+{
+    const auto range = getRangeOf (widget);
+    const auto value = range.limit (widget.descriptor.getDoubleProp (ids::value));
+    return value ? *value : *range.limit (0);
+}
+
 template <typename GetValue>
 ChannelValues listChannelValues (const std::vector<Widget>& layout, const std::vector<Widget>& interactive,
                                  GetValue getValue)
@@ -97,8 +110,7 @@ WidgetStore::Widgets::Widgets (const GuiSection& section, const juce::File& inst
 
 ChannelValues WidgetStore::Widgets::getChannelValues() const
 {
-    return listChannelValues (layout, interactive,
-                              [this] (size_t i) { return interactive[i].descriptor.getNumProp (ids::value); });
+    return listChannelValues (layout, interactive, [this] (size_t i) { return getLineValue (interactive[i]); });
 }
 
 //==============================================================================
@@ -122,13 +134,8 @@ void WidgetStore::append (Widgets& widgets)
 
 void WidgetStore::addParameters()
 {
-    // A line may give a value that its widget cannot take.
     for (auto i = parameters.size(); i < interactive.size(); ++i)
-    {
-        const auto range = getRange (i);
-        const auto value = range.limit (interactive[i].descriptor.getDoubleProp (ids::value));
-        parameters.push_back ({ nullptr, value ? *value : *range.limit (0) });
-    }
+        parameters.push_back ({ nullptr, getLineValue (interactive[i]) });
 
     changedControlIndices.reserve (parameters.size());
 }
@@ -268,7 +275,7 @@ std::optional<double> WidgetStore::limitChannelValue (const juce::String& channe
 
 ValueRange WidgetStore::getRange (size_t index) const
 {
-    return ValueRange::of (interactive[index].descriptor, interactive[index].items.size());
+    return getRangeOf (interactive[index]);
 }
 
 void WidgetStore::restoreValues (const std::function<float (const juce::String&)>& valueFor, OrvantaMessageQueue& queue)
@@ -348,11 +355,21 @@ void WidgetStore::readValues()
 
         // No widget can show what is not a number, NaN would differ from itself at every exchange, and a state that
         // stored an infinity could not be restored.
-        if (const auto value = (float) *parameter.source; value != parameter.value && isPlayable (value))
-        {
-            parameter.value = value;
-            markChanged ((size_t) (&parameter - parameters.data()));
-        }
+        const auto written = *parameter.source;
+
+        if ((float) written == parameter.value || ! isPlayable (written))
+            continue;
+
+        // The instrument's own write meets the range that every other road meets. The channel takes what the widget
+        // keeps, so that the instrument reads back what is shown; a value already in range stays as it was written.
+        const auto index = (size_t) (&parameter - parameters.data());
+        const auto held = getRange (index).hold (written);
+
+        if (held != written)
+            *parameter.source = held;
+
+        if (std::exchange (parameter.value, (float) held) != (float) held)
+            markChanged (index);
     }
 }
 

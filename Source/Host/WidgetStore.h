@@ -98,7 +98,7 @@ private:
     /** Kept apart from the widgets, so that the read-back runs over little memory. */
     struct Parameter
     {
-        const MYFLT* source;
+        MYFLT* source;
         float value;
         bool isListed = false;
     };

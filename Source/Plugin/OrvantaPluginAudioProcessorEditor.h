@@ -284,7 +284,7 @@ private:
 
     juce::Colour formColour, fontColour;
     juce::String authorText;
-    bool showScrollbars = true, paintedAsCompiled = true, isRestoringState = false, isShowingIdentifierValue = false;
+    bool showScrollbars = true, paintedAsCompiled = true, isRestoringState = false;
 
     std::unique_ptr<EditMode> editMode;
     std::unique_ptr<InfoWindow> infoWindow;

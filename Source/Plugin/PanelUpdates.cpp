@@ -20,10 +20,7 @@ void OrvantaPluginAudioProcessorEditor::updateGUIControls()
 
     for (const auto& [index, value] : changes.values)
     {
-        const auto identified = [index = index] (const auto& change) { return change.index == index; };
         const juce::ScopedValueSetter restoring (isRestoringState, changes.restoresState);
-        const juce::ScopedValueSetter fromIdentifiers (isShowingIdentifierValue,
-                                                       std::ranges::any_of (changes.interactive, identified));
         showValue (index, value);
     }
 
@@ -52,12 +49,6 @@ void OrvantaPluginAudioProcessorEditor::showSliderValue (int index, float value)
     auto& widget = *static_cast<SliderWidget*> (comps[index]);
     widget.setValue (value, juce::dontSendNotification);
     noteState (widget.slider);
-
-    // Only a value that the slider cannot show goes back. Echoing every one would overwrite newer ones. One that the
-    // instrument gave through an identifier channel stays, as a range() there does not change the slider's range.
-    if (! instrument.isGuest() && ! isShowingIdentifierValue
-        && (value < (float) widget.slider.getMinimum() || value > (float) widget.slider.getMaximum()))
-        instrument.setParameter (index, (float) widget.slider.getValue());
 }
 
 void OrvantaPluginAudioProcessorEditor::showButtonValue (int index, float value)

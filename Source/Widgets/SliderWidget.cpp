@@ -1,45 +1,28 @@
 #include "Widgets/SliderWidget.h"
 
 #include "Language/OrvantaUtils.h"
+#include "Language/SliderRange.h"
 #include "LookAndFeel/LookProperties.h"
 
 namespace orvanta
 {
-namespace
-{
-
-/** Values travel as floats, so a range ends where they do. */
-double getLimitedNumber (const OrvantaGUIClass& descriptor, const juce::Identifier& name)
-{
-    constexpr double largest = std::numeric_limits<float>::max();
-
-    const auto number = descriptor.getDoubleProp (name);
-    return std::isnan (number) ? 0.0 : std::clamp (number, -largest, largest);
-}
-
-} // namespace
 
 SliderWidget::SliderWidget (const OrvantaGUIClass& descriptor, juce::BorderSize<int> captionInsets)
     : CaptionedWidget (descriptor, captionInsets),
       slider (descriptor.getStringProp (OrvantaIDs::text))
 {
-    const auto max = getLimitedNumber (descriptor, OrvantaIDs::max);
-    auto min = getLimitedNumber (descriptor, OrvantaIDs::min);
+    const auto [min, max, isLowered] = SliderRange::of (descriptor);
 
-    if (min >= max)
-    {
-        // Taking 0.1 from a huge maximum leaves it as it is.
-        min = std::min (max - 0.1, std::nextafter (max, -std::numeric_limits<double>::infinity()));
+    if (isLowered)
         reportBadRangeLater();
-    }
 
     // Snapping to a step too fine to count would overflow.
-    const auto step = getLimitedNumber (descriptor, OrvantaIDs::sliderincr);
+    const auto step = findSliderNumber (descriptor, OrvantaIDs::sliderincr);
     const auto finestStep = (max - min) * std::numeric_limits<double>::epsilon();
 
     setSkew (descriptor.getDoubleProp (OrvantaIDs::sliderskew));
     slider.setRange (min, max, step > finestStep ? step : 0.0);
-    slider.setValue (getLimitedNumber (descriptor, OrvantaIDs::value), juce::sendNotificationAsync);
+    slider.setValue (findSliderNumber (descriptor, OrvantaIDs::value), juce::sendNotificationAsync);
     slider.getProperties().set (LookProperties::decimalPlaces, descriptor.getIntProp (OrvantaIDs::decimalplaces));
     addAndMakeVisible (slider);
 }

@@ -100,6 +100,55 @@ TEST_F (Program, ASidewaysWheelMovesAZoomedSound)
     EXPECT_EQ (app.quit(), 0);
 }
 
+TEST_F (Program, ThePlayerKeepsTheInstrumentsOwnWritesWithinEachWidgetsRange)
+{
+    // Once, after the first exchange, the instrument writes 99 into each widget's channel, and -99 into the pad's y.
+    // It plays 100 Hz and 40 Hz more for each unit of what it then reads back.
+    const juce::StringArray channels { "h", "v", "r", "n", "bt", "ck", "cb", "xx", "yy" };
+    const std::vector<double> kept { 1, 1, 1, 1, 1, 1, 3, 1, 0 };
+    juce::String sum = "100", writes;
+
+    for (const auto& channel : channels)
+    {
+        sum << " + 40 * chnget:k(\"" << channel << "\")";
+        writes << "chnset " << (channel == "yy" ? "-99" : "99") << ", \"" << channel << "\"\n";
+    }
+
+    const JackServer jack;
+    Application app (write ({ .widgets = R"(hslider bounds(10, 10, 180, 30), channel("h"), range(0, 1, 0.25)
+                                            vslider bounds(200, 10, 30, 100), channel("v"), range(0, 1, 0.25)
+                                            rslider bounds(240, 10, 60, 60), channel("r"), range(0, 1, 0.25)
+                                            numberbox bounds(310, 10, 80, 40), channel("n"), range(0, 1, 0.25)
+                                            button bounds(10, 50, 80, 30), channel("bt"), text("off", "on"), value(0)
+                                            checkbox bounds(100, 50, 90, 30), channel("ck"), text("on")
+                                            combobox bounds(10, 90, 120, 30), channel("cb"), items("one", "two", "three")
+                                            xypad bounds(240, 75, 150, 120), channel("xx", "yy"), rangex(0, 1, 0.25), rangey(0, 1, 0.25)
+                                            filebutton bounds(10, 150, 120, 30), text("Save"), mode("snapshot"), populate("*.snaps"))",
+                              .pitch = sum,
+                              .instruments = "instr 2\n" + writes + "endin\nschedule 2, 0.1, 0.001" }),
+                     "Tone");
+
+    jack.waitForPitch (100 + 40 * std::accumulate (kept.begin(), kept.end(), 0.0));
+    app.window.takePicture ("held-to-range");
+    app.window.click (Application::onPanel ({ 70, 165 }));
+    ASSERT_TRUE (waitUntil ([&] { return folder["tone_0.snaps"].exists(); }));
+
+    // As the system ends it, the player keeps its state.
+    EXPECT_EQ (app.terminate(), 0);
+
+    juce::MemoryBlock state;
+    ASSERT_TRUE (state.fromBase64Encoding (appProperties->getUserSettings()->getValue (SettingKeys::filterState)));
+    const auto stored = juce::AudioProcessor::getXmlFromBinary (state.getData(), (int) state.getSize());
+    const auto snapshot = juce::parseXML (folder["tone_0.snaps"]);
+    ASSERT_TRUE (stored != nullptr && snapshot != nullptr);
+
+    for (int i = 0; i < channels.size(); ++i)
+    {
+        EXPECT_EQ (snapshot->getDoubleAttribute (channels[i], -1), kept[(size_t) i]) << channels[i];
+        EXPECT_EQ (stored->getDoubleAttribute (channels[i], -1), kept[(size_t) i]) << channels[i];
+    }
+}
+
 TEST_F (Program, RecordingTheGlassWhilePlayingNoKeyOffersNothingToSave)
 {
     const JackServer jack;

@@ -65,11 +65,14 @@ struct Hosting : Exporting
 
 TEST_F (Hosting, SoundsAsTheCsoundCommandDoesAtAnyRateAndBlockSize)
 {
-    const auto library =
-        exportAs ("Noise", { .gui = form,
-                             .orchestra = "seed 7\ninstr 1\nouts poscil:a(0.5, 440), random:a(-0.5, 0.5)\nendin",
-                             .score = "i1 0 1",
-                             .options = "-d -m0" });
+    // What the instrument writes into its widgets' channels, within their ranges, it reads back as it wrote it.
+    const auto library = exportAs (
+        "Noise", { .gui = juce::String (form) + "hslider channel(\"s\"), range(0, 1, 0)\ncheckbox channel(\"c\")",
+                   .orchestra = "seed 7\ninstr 1\nkS chnget \"s\"\nkC chnget \"c\"\n"
+                                "outs poscil:a(0.5, 440) + (kS + kC) / 4, random:a(-0.5, 0.5)\n"
+                                "chnset random:k(0, 1), \"s\"\nchnset int(random:k(0, 2)), \"c\"\nendin",
+                   .score = "i1 0 1",
+                   .options = "-d -m0" });
 
     for (const auto& [rate, blockSize] : { std::pair (44100, 1), { 48000, 500 }, { 96000, 4096 } })
     {
@@ -153,6 +156,79 @@ TEST_F (Hosting, AStateOrAParameterGivesTheInstrumentOnlyWhatItsWidgetsAllow)
         SCOPED_TRACE (proportion);
         plugin.setParameter (0, proportion);
         expectLevel (0.1f);
+    }
+}
+
+TEST_F (Hosting, TheInstrumentsOwnWritesAreHeldToEachWidgetsRangeWithOrWithoutItsEditor)
+{
+    // A change of "write" has the instrument write its value into the channel of each kind of widget; it plays the
+    // sum of what it then reads back from them.
+    const juce::StringArray channels { "h", "v", "r", "n", "bt", "ck", "cb", "xx", "yy" };
+    juce::String readBack = "0", writes;
+
+    for (const auto& channel : channels)
+    {
+        readBack << " + chnget:k(\"" << channel << "\")";
+        writes << "chnset kWrite, \"" << channel << "\"\n";
+    }
+
+    const auto library =
+        exportAs ("Kinds", { .gui = juce::String (form) + R"(hslider channel("write"), range(-100, 100, 0, 1, 0.5)
+                                hslider channel("h"), range(0, 1, 0.25)
+                                vslider channel("v"), range(0, 1, 0.25)
+                                rslider channel("r"), range(0, 1, 0.25)
+                                numberbox channel("n"), range(0, 1, 0.25)
+                                button channel("bt"), value(0)
+                                checkbox channel("ck")
+                                combobox channel("cb"), items("one", "two", "three")
+                                xypad bounds(0, 0, 100, 100), channel("xx", "yy"), rangex(0, 1, 0.25), rangey(0, 1, 0.25))",
+                             .orchestra = "instr 1\nkWrite chnget \"write\"\nif changed(kWrite) == 1 then\n" + writes
+                                          + "endif\naRead = " + readBack + "\nouts aRead, aRead\nendin",
+                             .score = "i1 0 z" });
+
+    struct Write
+    {
+        float proportion;
+        std::array<float, 9> kept;
+        float heard;
+    };
+
+    // 99, -99 and 0.5. A combo box's parameter starts at its first item.
+    const Write rounds[] = { { 0.995f, { 1, 1, 1, 1, 1, 1, 3, 1, 1 }, 11 },
+                             { 0.005f, { 0, 0, 0, 0, 0, 0, 0, 0, 0 }, 0 },
+                             { 0.5025f, { 0.5f, 0.5f, 0.5f, 0.5f, 0, 0, 0, 0.5f, 0.5f }, 3 } };
+
+    for (const bool withEditor : { false, true })
+    {
+        HostedPlugin plugin (library);
+        plugin.start (48000, 512);
+        const std::unique_ptr<EditorWindow> editor (withEditor ? new EditorWindow (plugin) : nullptr);
+
+        for (const auto& [proportion, kept, heard] : rounds)
+        {
+            SCOPED_TRACE (juce::String (proportion) + (withEditor ? " with" : " without") + " its editor");
+            plugin.setParameter (0, proportion);
+            EXPECT_TRUE (waitUntil (
+                [&]
+                {
+                    pumpMessages (1);
+                    return listenTo (plugin) == heard;
+                }))
+                << "what the instrument reads back: " << listenTo (plugin);
+
+            const auto state =
+                juce::AudioProcessor::getXmlFromBinary (plugin.getState().getData(), (int) plugin.getState().getSize());
+            ASSERT_NE (state, nullptr);
+
+            for (int i = 0; i < channels.size(); ++i)
+            {
+                SCOPED_TRACE (channels[i]);
+                EXPECT_EQ (state->getDoubleAttribute (channels[i], -1), kept[(size_t) i]) << "what the state holds";
+                const auto expected =
+                    channels[i] == "cb" ? std::max (0.0f, kept[(size_t) i] - 1) / 2 : kept[(size_t) i];
+                EXPECT_EQ (plugin.getParameter (i + 1), expected) << "what the host sees";
+            }
+        }
     }
 }
 

@@ -39,9 +39,10 @@ TEST (Exchange, CarriesValuesTextsAndScoreLinesAndTellsListeners)
         int calls = 0;
     } listener;
 
-    const Rig rig ({ .gui = "form\nhslider channel(\"in\"), range(0, 1000, 1)\nhslider channel(\"out\")",
-                     .orchestra = "instr 1\nchnset chnget:k(\"in\") + 1, \"out\"\nendin",
-                     .score = "i1 0 z" });
+    const Rig rig (
+        { .gui = "form\nhslider channel(\"in\"), range(0, 1000, 1)\nhslider channel(\"out\"), range(0, 2000, 0)",
+          .orchestra = "instr 1\nchnset chnget:k(\"in\") + 1, \"out\"\nendin",
+          .score = "i1 0 z" });
     rig->addChangeListener (&listener);
     ASSERT_TRUE (waitUntil ([&] { return listener.calls > 0; }));
     pumpMessages (50);
@@ -117,7 +118,7 @@ TEST (Exchange, AStringComboBoxSendsTheTextThatItShowsAndIsNeverANumber)
     {
         rig->setParameter (index, value);
         rig.exchange();
-        EXPECT_EQ (rig->getParameter (index), value);
+        EXPECT_EQ (rig->getParameter (index), std::trunc (value)) << "the item that it shows";
         return rig->getStringChannel (rig->getParameterName (index));
     };
 
@@ -130,6 +131,20 @@ TEST (Exchange, AStringComboBoxSendsTheTextThatItShowsAndIsNeverANumber)
     rig->prepareToPlay (48000, 512);
     EXPECT_TRUE (rig->compiledOk());
     EXPECT_EQ (rig->getStringChannel ("wave"), "c.wav");
+}
+
+TEST (Exchange, ALinesValueBeyondItsWidgetsRangeIsHeldToItBeforeTheFirstNote)
+{
+    const Rig rig ({ .gui = "rslider channel(\"knob\"), range(0, 1, 5)\ncheckbox channel(\"box\"), value(0.5)",
+                     .orchestra = "instr 1\nchnset chnget:i(\"knob\"), \"firstKnob\"\n"
+                                  "chnset chnget:i(\"box\"), \"firstBox\"\nendin",
+                     .score = "i1 0 z" });
+    rig.exchange();
+
+    EXPECT_EQ (rig->getChannel ("firstKnob"), 1);
+    EXPECT_EQ (rig->getChannel ("firstBox"), 0);
+    EXPECT_EQ (rig->getParameter (0), 1);
+    EXPECT_EQ (rig->getParameter (1), 0);
 }
 
 TEST (MessageQueue, ALongWaitKeepsTheLatestValuesAndEveryStatementInOrder)

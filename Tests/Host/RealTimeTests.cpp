@@ -10,15 +10,17 @@ namespace
 
 const Instrument busy { .gui = R"(form guirefresh(2)
                                   rslider channel("gain"), range(0, 1, 0.5)
-                                  rslider channel("meter"), identchannel("look")
+                                  rslider channel("meter"), range(0, 100000, 0), identchannel("look")
                                   combobox channel("word"), channeltype("string"), items("a", "b")
                                   xypad channel("x", "y")
-                                  filebutton channel("sample"))",
+                                  filebutton channel("sample")
+                                  checkbox channel("beyond"))",
                         .orchestra = R"orc(massign 0, 0
                                   instr 1
                                     kStatus, kChannel, kData1, kData2 midiin
                                     midiout 176, 1, 7, timeinstk() % 128
                                     chnset timeinstk(), "meter"
+                                    chnset timeinstk(), "beyond"
                                     printk2 kData1
                                     outs poscil:a(chnget:k("gain"), 220), inch:a(2)
                                   endin
@@ -96,6 +98,7 @@ TEST (RealTime, ProcessingAllocatesNothing)
 
     EXPECT_EQ (countAllocations (playBlocks), 0);
     EXPECT_GT (rig->getParameter (1), 800);
+    EXPECT_EQ (rig->getParameter (5), 1) << "what the instrument writes beyond the range is held to it, too";
     EXPECT_FALSE (midi.isEmpty());
 }
 

@@ -3,7 +3,11 @@
 #include "Plugin/PanelRig.h"
 #include "Plugin/Snapshot.h"
 #include "Support/Testing.h"
+#include "Widgets/OrvantaButton.h"
+#include "Widgets/OrvantaCheckbox.h"
+#include "Widgets/OrvantaComboBox.h"
 #include "Widgets/OrvantaSlider.h"
+#include "Widgets/XYPad/XYPad.h"
 
 namespace orvanta
 {
@@ -21,8 +25,47 @@ int findFreePort()
     return socket.getBoundPort();
 }
 
+/** An instrument whose oscserver line listens on port, and takes "marker" last. */
+struct OscRig : test::PanelRig
+{
+    /** Sends the values in one bundle, and then a marker, and waits until the marker arrives. */
+    void sendOsc (const std::vector<std::pair<juce::String, float>>& values)
+    {
+        OSC::Bundle bundle;
+
+        for (const auto& [channel, value] : values)
+        {
+            auto& message = bundle.messages.emplace_back();
+            message.setAddress (("/" + channel).toStdString());
+            message.addFloat32 (value);
+        }
+
+        send (bundle.getData());
+        ASSERT_TRUE (sendMarker ((float) ++markers));
+    }
+
+    [[nodiscard]] bool sendMarker (float value)
+    {
+        OSC::Message message;
+        message.setAddress ("/marker");
+        message.addFloat32 (value);
+        send (message.getData());
+        return hears ("marker", value);
+    }
+
+    void send (const std::string& packet) const
+    {
+        platform::UDPSocket().sendData (packet, juce::IPAddress::local(), (juce::uint16) port);
+    }
+
+    juce::String socketText() const { return "socket(\"127.0.0.1\", " + juce::String (port) + ")"; }
+
+    const int port = findFreePort();
+    int markers = 0;
+};
+
 /** A sine at the slider's frequency, which a value from outside the panel can reach by every road that it takes. */
-struct OutsideValues : testing::Test, test::PanelRig
+struct OutsideValues : testing::Test, OscRig
 {
     static constexpr double sampleRate = 44100, start = 440;
 
@@ -37,8 +80,8 @@ struct OutsideValues : testing::Test, test::PanelRig
 
         open (R"(hslider channel("freq"), range(100, 1000, 440), identchannel("freqid")
                  combobox channel("preset"), populate("*.snaps")
-                 oscserver channel("freq", "marker"), socket("127.0.0.1", )"
-                  + juce::String (port) + ")",
+                 oscserver channel("freq", "marker"), )"
+                  + socketText(),
               // Not from a table, which a value that is not finite or huge would read outside of, or stall in.
               R"(instr 1
                    kFreq chnget "freq"
@@ -81,7 +124,10 @@ struct OutsideValues : testing::Test, test::PanelRig
                   snapshot::load (*instrument, 1, items.indexOf ("My Synth_" + juce::String (findSnapshot (text))) + 1);
               } },
             { "identifier channel", [this] (const auto& text) { chnset ("freqid", "value(" + text + ")"); } },
-            { "OSC", [this] (const auto& text) { sendOsc ({ text.getFloatValue() }); } },
+            { "OSC",
+              [this] (const auto& text) {
+                  sendOsc ({ { "freq", text.getFloatValue() } });
+              } },
         };
     }
 
@@ -89,36 +135,6 @@ struct OutsideValues : testing::Test, test::PanelRig
     {
         const auto nonFinite = nonFiniteTexts.indexOf (text);
         return nonFinite >= 0 ? nonFinite + 2 : outsideTexts.indexOf (text) + 2 + nonFiniteTexts.size();
-    }
-
-    /** Sends the values for the slider in one bundle, and then a marker, and waits until the marker arrives. */
-    void sendOsc (const std::vector<float>& values)
-    {
-        OSC::Bundle bundle;
-
-        for (const auto value : values)
-        {
-            auto& message = bundle.messages.emplace_back();
-            message.setAddress ("/freq");
-            message.addFloat32 (value);
-        }
-
-        send (bundle.getData());
-        ASSERT_TRUE (sendMarker ((float) ++markers));
-    }
-
-    [[nodiscard]] bool sendMarker (float value)
-    {
-        OSC::Message message;
-        message.setAddress ("/marker");
-        message.addFloat32 (value);
-        send (message.getData());
-        return hears ("marker", value);
-    }
-
-    void send (const std::string& packet) const
-    {
-        platform::UDPSocket().sendData (packet, juce::IPAddress::local(), (juce::uint16) port);
     }
 
     /** Half a second of the left channel. */
@@ -171,9 +187,6 @@ struct OutsideValues : testing::Test, test::PanelRig
         instrument->messageQueue.addTableStatement ("i 1 0 -1", 0);
         settle();
     }
-
-    const int port = findFreePort();
-    int markers = 0;
 };
 
 using NonFiniteValues = OutsideValues;
@@ -185,7 +198,9 @@ TEST_F (NonFiniteValues, NeverReachTheInstrumentWhateverTheirRoad)
     // message from the panel goes into the channel as it is.
     auto roads = listRoads();
     constexpr float fromOsc = 500;
-    roads.back().second = [this] (const auto& text) { sendOsc ({ fromOsc, text.getFloatValue() }); };
+    roads.back().second = [this] (const auto& text) {
+        sendOsc ({ { "freq", float (fromOsc) }, { "freq", text.getFloatValue() } });
+    };
     roads.emplace_back ("message from the panel", [this] (const auto& text)
                         { instrument->messageQueue.addOutgoingChannelMessageToQueue ("freq", text.getDoubleValue()); });
 
@@ -250,6 +265,196 @@ TEST_F (OutOfRangeValues, ReachTheInstrumentAtTheEndsOfTheWidgetsRangeWhateverTh
             expectFrequency (end);
             EXPECT_LE (instrument->getChannel ("highest"), highest);
             EXPECT_GE (instrument->getChannel ("lowest"), lowest);
+        }
+    }
+}
+
+/** A kind of widget that holds a value, by its channel in the instrument below. */
+struct Kind
+{
+    const char* channel;
+    float start;
+
+    /** What the widget keeps of a value of 99, of -99 and of 0.5. */
+    std::array<float, 3> kept;
+
+    /** A pad's identifiers give its range and looks, not its values. */
+    bool isPad = false;
+};
+
+constexpr std::array<float, 3> offered { 99, -99, 0.5f }, anywhere { 1, 0, 0.5f }, onOrOff { 1, 0, 0 };
+
+constexpr Kind kinds[] = { { "h", 0.25f, anywhere },
+                           { "v", 0.25f, anywhere },
+                           { "r", 0.25f, anywhere },
+                           { "n", 0.25f, anywhere },
+                           { "low", 0.95f, { 1, 0.9f, 0.9f } },
+                           { "bt", 0, onOrOff },
+                           { "ck", 0, onOrOff },
+                           { "cb", 1, { 3, 0, 0 } },
+                           { "xx", 0.25f, anywhere, true },
+                           { "yy", 0.25f, anywhere, true } };
+
+/** One widget of each kind, each with a range from 0 to 1 or with three items, a slider whose minimum the panel lowers
+    below its maximum, and all but the pad with an identifier channel. Its parameter index is its place in kinds; the
+    pad takes two.
+*/
+struct EveryKindOfWidget : testing::Test, OscRig
+{
+    EveryKindOfWidget()
+    {
+        for (int i = 0; i < (int) offered.size(); ++i)
+        {
+            juce::XmlElement values ("My_x0020_Synth");
+
+            for (const auto& kind : kinds)
+                values.setAttribute (kind.channel, offered[(size_t) i]);
+
+            folder.write ("My Synth_" + juce::String (i + 1) + ".snaps", values.toString());
+        }
+
+        open (R"(hslider channel("h"), range(0, 1, 0.25), identchannel("hid")
+                 vslider channel("v"), range(0, 1, 0.25), identchannel("vid")
+                 rslider channel("r"), range(0, 1, 0.25), identchannel("rid")
+                 numberbox channel("n"), range(0, 1, 0.25), identchannel("nid")
+                 hslider channel("low"), range(2, 1, 1), identchannel("lowid")
+                 button channel("bt"), text("off", "on"), value(0), identchannel("btid")
+                 checkbox channel("ck"), identchannel("ckid")
+                 combobox channel("cb"), items("one", "two", "three"), identchannel("cbid")
+                 xypad channel("xx", "yy"), rangex(0, 1, 0.25), rangey(0, 1, 0.25)
+                 combobox channel("preset"), populate("*.snaps")
+                 oscserver channel("h", "v", "r", "n", "low", "bt", "ck", "cb", "xx", "yy", "marker"), )"
+              + socketText());
+    }
+
+    using Road = std::function<void (float value)>;
+
+    /** Each road gives every widget the value at once. */
+    std::vector<std::pair<const char*, Road>> listRoads()
+    {
+        const auto forEachKind = [] (auto function)
+        {
+            for (int i = 0; const auto& kind : kinds)
+                function (i++, juce::String (kind.channel));
+        };
+
+        return {
+            { "the instrument's own write",
+              [=, this] (float value) { forEachKind ([&] (int, const auto& channel) { chnset (channel, value); }); } },
+            { "host parameter", [=, this] (float value)
+              { forEachKind ([&] (int i, const auto&) { instrument->setParameter (i, value); }); } },
+            { "plugin state",
+              [=, this] (float value)
+              {
+                  juce::XmlElement state ("ORVANTA_PLUGIN_SETTINGS");
+                  forEachKind ([&] (int, const auto& channel) { state.setAttribute (channel, value); });
+                  juce::MemoryBlock data;
+                  juce::AudioProcessor::copyXmlToBinary (state, data);
+                  instrument->setStateInformation (data.getData(), (int) data.getSize());
+              } },
+            { "snapshot",
+              [this] (float value)
+              {
+                  const auto item = (int) (std::ranges::find (offered, value) - offered.begin()) + 1;
+                  ASSERT_TRUE (snapshot::load (*instrument, (int) std::size (kinds), item));
+              } },
+            { "identifier channel",
+              [=, this] (float value)
+              {
+                  forEachKind (
+                      [&] (int i, const auto& channel)
+                      {
+                          if (! kinds[i].isPad)
+                              chnset (channel + "id", "value(" + juce::String (value) + ")");
+                      });
+              } },
+            { "OSC",
+              [=, this] (float value)
+              {
+                  std::vector<std::pair<juce::String, float>> values;
+                  forEachKind ([&] (int, const auto& channel) { values.emplace_back (channel, value); });
+                  sendOsc (values);
+              } },
+        };
+    }
+
+    void reset()
+    {
+        for (int i = 0; const auto& kind : kinds)
+            instrument->setParameterNotifyingHost (i++, kind.start);
+
+        settle();
+    }
+
+    /** What a state holds of each widget, as a host would store it. */
+    std::unique_ptr<juce::XmlElement> storeState() const
+    {
+        juce::MemoryBlock data;
+        instrument->getStateInformation (data);
+        return juce::AudioProcessor::getXmlFromBinary (data.getData(), (int) data.getSize());
+    }
+
+    /** What the widget of that index shows, as the number that it stands for. */
+    float findShown (int index) const
+    {
+        const auto& widget = *panel->comps[index];
+
+        if (const auto* slider = dynamic_cast<const SliderWidget*> (&widget))
+            return (float) slider->slider.getValue();
+
+        if (const auto* button = dynamic_cast<const OrvantaButton*> (&widget))
+            return (float) juce::StringArray { "off", "on" }.indexOf (button->button.getButtonText());
+
+        if (const auto* checkbox = dynamic_cast<const OrvantaCheckbox*> (&widget))
+            return checkbox->button.getToggleState() ? 1.0f : 0.0f;
+
+        if (const auto* comboBox = dynamic_cast<const OrvantaComboBox*> (&widget))
+            return (float) comboBox->combo.getSelectedId();
+
+        // The Y entry has a placeholder, and its value shows on the pad.
+        const bool isY = juce::String (kinds[index].channel) == "yy";
+        const auto& pad = dynamic_cast<const OrvantaXYController&> (*panel->comps[isY ? index - 1 : index]).xypad;
+        return (isY ? pad.yDisplay : pad.xDisplay).getText().getFloatValue();
+    }
+};
+
+TEST_F (EveryKindOfWidget, KeepsOnlyWhatItCanShowWhateverTheRoadWithOrWithoutAPanel)
+{
+    for (const bool withPanel : { true, false })
+    {
+        if (! withPanel)
+            panel.reset();
+
+        for (const auto& [road, send] : listRoads())
+        {
+            for (size_t v = 0; v < offered.size(); ++v)
+            {
+                SCOPED_TRACE (juce::String (road) + " " + juce::String (offered[v]) + (withPanel ? " with" : " without")
+                              + " a panel");
+                reset();
+                send (offered[v]);
+                settle();
+                const auto state = storeState();
+                const auto saved = snapshot::capture (*instrument);
+
+                for (int i = 0; const auto& kind : kinds)
+                {
+                    SCOPED_TRACE (kind.channel);
+                    const auto kept =
+                        kind.isPad && juce::String (road) == "identifier channel" ? kind.start : kind.kept[v];
+                    EXPECT_EQ (instrument->getParameter (i), kept) << "what a host sees";
+                    EXPECT_EQ ((float) instrument->getChannel (kind.channel), kept) << "what the instrument reads back";
+                    EXPECT_EQ (state->getDoubleAttribute (kind.channel, -1), kept) << "what a stored state holds";
+                    EXPECT_EQ (saved.getDoubleAttribute (kind.channel, -1), kept) << "what a snapshot holds";
+
+                    if (withPanel)
+                    {
+                        EXPECT_EQ (findShown (i), kept) << "what the panel shows";
+                    }
+
+                    ++i;
+                }
+            }
         }
     }
 }

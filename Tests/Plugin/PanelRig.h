@@ -64,14 +64,16 @@ public:
         instrument->processBlock (audio, midi);
     }
 
-    /** Lets all that is under way between the panel and Csound arrive, in both directions. */
+    /** Lets all that is under way between the panel (if one is open) and Csound arrive, in both directions. */
     void settle()
     {
         for (int round = 0; round < 3; ++round)
         {
             pumpMessages (3);
             playBlock();
-            panel->updateGUIControls();
+
+            if (panel != nullptr)
+                panel->updateGUIControls();
         }
     }
 

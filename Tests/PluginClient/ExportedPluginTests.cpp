@@ -191,6 +191,8 @@ TEST_F (Exported, AStateOrAParameterGivesTheInstrumentOnlyWhatItsWidgetsAllow)
     const std::pair<juce::StringArray, std::vector<double>> states[] = {
         { { "5000", "7", "5", "11", "250", "2" }, { 2000, 3, 1, 10, 200, 1 } },
         { { "-300", "-2", "-1", "-1", "99", "-1" }, { 20, 0, 0, 0, 100, 0 } },
+        // A combo box, a check box and a button keep what they show.
+        { { "99.5", "2.5", "0.5", "0.5", "150.5", "0.9" }, { 99.5, 2, 0, 0.5, 150.5, 0 } },
         { { "3.4e38", "3.4e38", "3.4e38", "3.4e38", "3.4e38", "3.4e38" }, { 2000, 3, 1, 10, 200, 1 } },
         { { "-3.4e38", "-3.4e38", "-3.4e38", "-3.4e38", "-3.4e38", "-3.4e38" }, { 20, 0, 0, 0, 100, 0 } },
         { { "inf", "-inf", "nan", "inf", "-inf", "nan" }, start },
@@ -220,7 +222,8 @@ TEST_F (ExportedThreads, TheHostMaySetParametersAndStateWhileAudioAndPanelRun)
     load (R"(hslider channel("gain"), range(0, 10, 1)
              hslider channel("meter"), range(0, 1, 0)
              combobox channel("preset"), populate("*.snaps"))",
-          "instr 1\nkramp phasor 50\nchnset kramp, \"meter\"\nendin", "i1 0 z");
+          // Half the time beyond the meter's range, which the exchange then writes back into its channel.
+          "instr 1\nkramp phasor 50\nchnset kramp * 2, \"meter\"\nendin", "i1 0 z");
 
     {
         const auto repeat = [] (auto step)
@@ -252,6 +255,7 @@ TEST_F (ExportedThreads, TheHostMaySetParametersAndStateWhileAudioAndPanelRun)
 
     parameter (0).setValue (0.5f);
     EXPECT_TRUE (hears ("gain", 5));
+    EXPECT_LE (plugin->getInstrument().getParameter (1), 1.0f);
 }
 
 } // namespace
