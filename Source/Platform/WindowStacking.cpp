@@ -274,17 +274,8 @@ bool isPlaceUnsettled (::Display* display, XEvent& event)
 {
     const auto window = event.xany.window;
 
-    if (auto* peer = findPeer (window); event.type == MapNotify && event.xmap.window == window && peer != nullptr)
+    if (event.type == MapNotify && event.xmap.window == window && findPeer (window) != nullptr)
     {
-        // A title bar's height is known only now, and JUCE may have placed the frame, rather than the window, at the
-        // program's place.
-        juce::MessageManager::callAsync (
-            [window = juce::Component::SafePointer (&peer->getComponent()), placed = peer->getBounds()]
-            {
-                if (window != nullptr && window->getPeer() != nullptr && window->getPeer()->getBounds() != placed)
-                    window->getPeer()->setBounds (placed, false);
-            });
-
         XEvent shown {};
         shown.xconfigure.type = ConfigureNotify;
         shown.xconfigure.send_event = True;

@@ -56,9 +56,6 @@ public:
     void resized() override;
     bool keyPressed (const juce::KeyPress& key) override;
 
-    /** The window's shortcuts are its panel's, so the panel takes the keyboard however the window came to have it. */
-    void focusGained (FocusChangeType) override { focusPanel(); }
-
     //==============================================================================
     // WindowFiles.cpp. Nothing here drops unsaved text without the save question, and a cancel changes nothing.
 

@@ -55,7 +55,10 @@ TEST (Keyboard, CtrlEAndCtrlOWorkHoweverTheMainWindowWasActivated)
 
     // From the source editor, which has the keyboard before each.
     const Road roads[] {
-        { "a click", [] (Application& app) { app.window.pointAt (Application::onPanel ({ 300, 150 }), "click 1"); } },
+        { "a click",
+          [] (Application& app) {
+              app.window.pointAt (Application::onPanel ({ 300, 150 }), "click 1");
+          } },
         { "Alt+Tab", [] (Application&) { xdotool ("keydown alt key Tab keyup alt"); } },
         { "the window manager", [] (Application& app) { xdotool ("windowactivate " + app.window.getId()); } },
         { "a dialog closed by Alt+F4",
@@ -80,7 +83,8 @@ TEST (Keyboard, CtrlEAndCtrlOWorkHoweverTheMainWindowWasActivated)
         const auto log = app.getLog();
         int times = 0;
 
-        for (int at = log.indexOf ("bounds(0, 0, 400, 200)"); at >= 0; at = log.indexOf (at + 1, "bounds(0, 0, 400, 200)"))
+        for (int at = log.indexOf ("bounds(0, 0, 400, 200)"); at >= 0;
+             at = log.indexOf (at + 1, "bounds(0, 0, 400, 200)"))
             ++times;
 
         return times;
