@@ -110,10 +110,24 @@ public:
         : FileChooserDialogBox (title, {}, browser, warnsBeforeReplacing,
                                 browser.findColour (juce::AlertWindow::backgroundColourId), nullptr)
     {
+        // Moved and closed by the window manager's title bar, as every dialog is.
+        setUsingNativeTitleBar (true);
         setLookAndFeel (&look);
         note.setColour (juce::Label::textColourId, findColour (juce::AlertWindow::textColourId));
         note.setJustificationType (juce::Justification::centredLeft);
         getContentComponent()->addAndMakeVisible (note);
+    }
+
+    int getDesktopWindowStyleFlags() const override
+    {
+        return FileChooserDialogBox::getDesktopWindowStyleFlags() | juce::ComponentPeer::windowHasCloseButton;
+    }
+
+    /** Closing it is Cancel, unless a question of its own waits for an answer. */
+    void userTriedToCloseWindow() override
+    {
+        if (! isCurrentlyBlockedByAnotherModalComponent())
+            exitModalState (0);
     }
 
     std::unique_ptr<juce::ComponentTraverser> createKeyboardFocusTraverser() override

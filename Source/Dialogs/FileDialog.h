@@ -11,8 +11,8 @@ namespace orvanta
     It is used from the keyboard as it opens: typing goes into the name field, and Return there takes the file that it
     names, or enters the folder that it names and empties the field; a folder dialog takes the folder, or the one shown
     if the field is empty. A name that leads nowhere is said so in the dialog. Escape cancels, wherever the keyboard
-    is. The dialog has gone, and the window that had the keyboard before has it again, when the answer is given, so
-    that a question that follows stands alone.
+    is, and so does closing it by the window manager's title bar or Alt+F4. The dialog has gone, and the window that
+    had the keyboard before has it again, when the answer is given, so that a question that follows stands alone.
 */
 class FileDialog
 {

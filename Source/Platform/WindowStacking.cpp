@@ -176,7 +176,7 @@ bool bringBackMinimisedModalWindows (juce::ComponentPeer& blocked)
 
 /** A minimised modal window comes back when a window that it blocks is given the keyboard (Alt+Tab, a task entry):
     else that window would seem to take no input, while its keys went to the modal one unseen. Not while the keyboard
-    falls back from a modal window that is being minimised, which would bring that straight back.
+    falls back from a modal window that has been minimised, which would bring that straight back.
 
     And when such a window is clicked. JUCE answers that click by first giving the keyboard to the blocked window and
     then bringing the modal one to the front, and the two then race for the keyboard; so the click goes no further.
@@ -195,11 +195,65 @@ bool bringBackModalWindowsOn (const XEvent& event)
     if (event.type != FocusIn || event.xfocus.detail == NotifyPointer)
         return false;
 
-    if (auto* lost = findPeer (lastToLoseKeyboard); lost != nullptr && lost->getComponent().isCurrentlyModal (false))
+    if (auto* lost = findPeer (lastToLoseKeyboard);
+        lost != nullptr && lost->getComponent().isCurrentlyModal (false)
+        && readWindowState (getDisplay(), lastToLoseKeyboard) == IconicState)
         return false;
 
-    bringBackMinimisedModalWindows (*peer);
+    // As a task entry or a pager activates it: JUCE would give the keyboard to a part that can take no keys.
+    if (! bringBackMinimisedModalWindows (*peer) && peer->getComponent().isCurrentlyBlockedByAnotherModalComponent())
+        juce::ModalComponentManager::getInstance()->bringModalComponentsToFront();
+
     return false;
+}
+
+/** Keys that the display sent to a window that a modal one blocks, as those typed while the modal one is on its way or
+    coming forward, oldest first.
+*/
+std::vector<XEvent> heldKeys;
+
+/** Holds a key for a window that a modal window blocks until the modal one has the keyboard. Returns whether it did.
+ */
+bool holdKeyForModalWindow (const XEvent& event)
+{
+    if (event.type != keyPressEvent && event.type != KeyRelease)
+        return false;
+
+    // JUCE itself hands a blocked window's keys to the modal part, which does for a menu, but a dialog's window passes
+    // them to none of its fields.
+    if (dynamic_cast<juce::TopLevelWindow*> (juce::Component::getCurrentlyModalComponent()) == nullptr)
+    {
+        heldKeys.clear();
+        return false;
+    }
+
+    auto* peer = findPeer (event.xany.window);
+
+    if (peer == nullptr || ! peer->getComponent().isCurrentlyBlockedByAnotherModalComponent())
+        return false;
+
+    heldKeys.push_back (event);
+    return true;
+}
+
+/** Sends the held keys to the modal window that has just taken the keyboard, next in the queue and in their order. */
+void passHeldKeysTo (::Display* display, const XEvent& event)
+{
+    if (event.type != FocusIn || heldKeys.empty())
+        return;
+
+    auto* peer = findPeer (event.xany.window);
+
+    if (peer == nullptr || ! peer->getComponent().isCurrentlyModal (false) || ! peer->isFocused())
+        return;
+
+    for (auto key = heldKeys.rbegin(); key != heldKeys.rend(); ++key)
+    {
+        key->xkey.window = event.xany.window;
+        XPutBackEvent (display, &*key);
+    }
+
+    heldKeys.clear();
 }
 
 /** Whether the window is shown: mapped, in a frame that is mapped too. */
@@ -263,6 +317,27 @@ int readProperty (::Display* display, ::Window window, Atom property, long offse
     return result;
 }
 
+/** A key comes with the modifier keys that were down as it was pressed. JUCE keeps its own record, which misses a
+    release that went to a window that has gone, as Alt's after Alt+F4 has closed a window, and a shortcut with Ctrl
+    would then be taken for one with Ctrl and Alt.
+*/
+void takeModifierKeysFrom (const XKeyEvent& key)
+{
+    using Keys = juce::ModifierKeys;
+    int flags = 0;
+
+    if ((key.state & ShiftMask) != 0)
+        flags |= Keys::shiftModifier;
+
+    if ((key.state & ControlMask) != 0)
+        flags |= Keys::ctrlModifier;
+
+    if ((key.state & Mod1Mask) != 0)
+        flags |= Keys::altModifier;
+
+    Keys::currentModifiers = Keys::currentModifiers.withOnlyMouseButtons().withFlags (flags);
+}
+
 /** Reads the next event for JUCE, and puts the keyboard focus right before JUCE handles the event. A key goes to the
     window that the display sent it to; a FocusIn counts if the window has the keyboard still, as JUCE checks too.
 */
@@ -275,9 +350,14 @@ int readEvent (::Display* display, XEvent* event)
             peer != nullptr && (event->type != FocusIn || peer->isFocused()))
             giveKeyboardTo (*peer);
 
+    if (event->type == keyPressEvent)
+        takeModifierKeysFrom (event->xkey);
+
     // An event for no window, which JUCE passes over.
-    if (isPlaceUnsettled (display, *event) || bringBackModalWindowsOn (*event))
+    if (isPlaceUnsettled (display, *event) || bringBackModalWindowsOn (*event) || holdKeyForModalWindow (*event))
         event->xany.window = None;
+
+    passHeldKeysTo (display, *event);
 
     if (event->type == FocusOut && event->xfocus.detail != NotifyPointer)
         lastToLoseKeyboard = event->xany.window;

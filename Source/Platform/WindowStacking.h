@@ -27,8 +27,10 @@ void setMaximised (juce::Component& window, bool isMaximised);
       asked for.
     - A key goes to the window that the display sends it to: JUCE's keyboard focus is moved there first if it lags
       behind, as it does when the keyboard moves on and back before JUCE has heard of the first move.
+    - A modal window comes forward whenever a window that it blocks is activated, and the keys that reach a blocked
+      window, as those typed while the modal one is still on its way, go to the modal one once it has the keyboard.
     - The window manager keeps the key releases that it takes, as Alt's after Alt+Tab, so the modifier keys are read
-      afresh whenever a window of the program gains the keyboard.
+      afresh whenever a window of the program gains the keyboard, and with each key.
     - A window that grows is painted whole, and what a window that goes uncovers is painted at once.
     - A window opens where the program put it: JUCE takes no place from the display for a window that is not shown,
       as one that the window manager is still taking on stands in a frame at the screen's corner.

@@ -137,7 +137,7 @@ std::vector<Option> StandaloneFilterWindow::getPreferences()
         makeSwitch ("Auto-launch Csound Console with Editor", Keys::showConsoleWithEditor),
         makeFolderChoice ("Set Orvanta Plant Directory", "Please select your Plant file directory...",
                           Keys::plantFileDir),
-        makeFolderChoice ("Set Csound Manual Directory", "Please select the Csound manual directory...\n",
+        makeFolderChoice ("Set Csound Manual Directory", "Please select the Csound manual directory...",
                           Keys::csoundHelpDir),
         makeFolderChoice ("Set Examples Directory", "Please select your Examples directory...", Keys::examplesDir),
         makeSwitch ("Disable Export Plugin Info", Keys::disablePluginInfo),

@@ -45,4 +45,69 @@ TEST (Keyboard, OpeningFromTheMainWindowLeavesItTheKeyboard)
     EXPECT_EQ (app.quit(), 0);
 }
 
+TEST (Keyboard, CtrlEAndCtrlOWorkHoweverTheMainWindowWasActivated)
+{
+    struct Road
+    {
+        const char* name;
+        std::function<void (Application&)> activate;
+    };
+
+    // From the source editor, which has the keyboard before each.
+    const Road roads[] {
+        { "a click",
+          [] (Application& app) {
+              app.window.pointAt (Application::onPanel ({ 300, 150 }), "click 1");
+          } },
+        { "Alt+Tab", [] (Application&) { xdotool ("keydown alt key Tab keyup alt"); } },
+        { "the window manager", [] (Application& app) { xdotool ("windowactivate " + app.window.getId()); } },
+        { "a dialog closed by Alt+F4",
+          [] (Application& app)
+          {
+              const Window dialog ("Audio Settings");
+              app.chooseOption ({ "Audio Settings..." });
+              dialog.waitUntilActive();
+              xdotool ("key alt+F4");
+              dialog.waitUntilClosed();
+          } },
+    };
+
+    const TempFolder folder;
+    Application app;
+    app.open (folder.write ("tone.csd", Tone().toText()), "Tone");
+    const auto editor = app.openSourceEditor();
+
+    // Each entry to edit mode logs the panel's bounds.
+    const auto timesInEditMode = [&]
+    {
+        const auto log = app.getLog();
+        int times = 0;
+
+        for (int at = log.indexOf ("bounds(0, 0, 400, 200)"); at >= 0;
+             at = log.indexOf (at + 1, "bounds(0, 0, 400, 200)"))
+            ++times;
+
+        return times;
+    };
+
+    for (int round = 0; const auto& road : roads)
+    {
+        SCOPED_TRACE (road.name);
+        editor.activate();
+        road.activate (app);
+        app.window.waitUntilActive();
+
+        const Window dialog ("Open a Orvanta .csd file...");
+        xdotool ("key ctrl+o");
+        dialog.waitUntilActive().pressToClose ("Escape");
+
+        // Into edit mode and out again.
+        xdotool ("key ctrl+e");
+        waitFor ("edit mode", [&, times = ++round] { return timesInEditMode() >= times; });
+        xdotool ("key ctrl+e");
+    }
+
+    EXPECT_EQ (app.quit(), 0);
+}
+
 } // namespace orvanta::test

@@ -94,7 +94,7 @@ void Environment::startDisplay()
     windowManagerPid = windowManager->getPid();
 }
 
-SlowWindowManager::SlowWindowManager()
+SlowWindowManager::SlowWindowManager (std::chrono::milliseconds stopped)
 {
     const int pid = windowManagerPid;
 
@@ -103,14 +103,14 @@ SlowWindowManager::SlowWindowManager()
         throw std::runtime_error ("There is no window manager to slow");
 
     thread = std::thread (
-        [this, pid]
+        [this, pid, stopped]
         {
             using namespace std::chrono_literals;
 
             while (! isDone)
             {
                 ::kill (pid, SIGSTOP);
-                std::this_thread::sleep_for (5ms);
+                std::this_thread::sleep_for (stopped);
                 ::kill (pid, SIGCONT);
                 std::this_thread::sleep_for (1ms);
             }

@@ -6,6 +6,7 @@
 #include <juce_events/juce_events.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace orvanta::test
@@ -34,11 +35,12 @@ private:
 
 /** While it lives, the window manager of the test's display runs in spells of 1 ms in every 6, as on a machine where
     it waits its turn behind busy programs: it is slow to take a new window on, and the program goes on meanwhile.
+    Longer stops hold it up as a crowded machine does at its worst.
 */
 class SlowWindowManager
 {
 public:
-    SlowWindowManager();
+    explicit SlowWindowManager (std::chrono::milliseconds stopped = std::chrono::milliseconds (5));
     ~SlowWindowManager();
 
 private:

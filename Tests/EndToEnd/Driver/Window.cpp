@@ -121,8 +121,10 @@ juce::Rectangle<int> Window::getBounds() const
                  return lines.addLines (ask ({ "xdotool", "getwindowgeometry", "--shell", getId() })) > 0;
              });
 
+    // xdotool counts the offset of a window within its frame twice.
     const auto valueOn = [&] (int line) { return lines[line].fromFirstOccurrenceOf ("=", false, false).getIntValue(); };
-    return { valueOn (1), valueOn (2), valueOn (3), valueOn (4) };
+    const auto frame = getFrame();
+    return { valueOn (1) - frame.getLeft(), valueOn (2) - frame.getTop(), valueOn (3), valueOn (4) };
 }
 
 const Window& Window::activate() const
@@ -201,11 +203,37 @@ void Window::close() const
     press ("alt+F4");
 }
 
-juce::Image Window::takePicture (const juce::String& name) const
+juce::BorderSize<int> Window::getFrame() const
+{
+    // Left, right, top and bottom.
+    auto sides = juce::StringArray::fromTokens (
+        ask ({ "xprop", "-id", getId(), "_NET_FRAME_EXTENTS" }).fromFirstOccurrenceOf ("=", false, false), ", ", {});
+    sides.removeEmptyStrings();
+
+    if (sides.size() != 4)
+        return {};
+
+    return { sides[2].getIntValue(), sides[0].getIntValue(), sides[3].getIntValue(), sides[1].getIntValue() };
+}
+
+void Window::clickCloseButton() const
+{
+    const auto width = getBounds().getWidth();
+    const auto frame = getFrame();
+
+    // The window manager's is the last of its title bar, which is as high as it is wide.
+    if (frame.getTop() > 0)
+        pointAt ({ width + frame.getRight() - frame.getTop() / 2 - 2, -frame.getTop() / 2 }, "click 1");
+    else
+        pointAt ({ width - 19, 14 }, "click 1");
+}
+
+juce::Image Window::takePicture (const juce::String& name, bool withFrame) const
 {
     const std::unique_ptr<Display, int (*) (Display*)> display (XOpenDisplay (nullptr), XCloseDisplay);
     auto* screen = DefaultScreenOfDisplay (display.get());
-    const auto area = getBounds().getIntersection ({ WidthOfScreen (screen), HeightOfScreen (screen) });
+    const auto area = (withFrame ? getFrame().addedTo (getBounds()) : getBounds())
+                          .getIntersection ({ WidthOfScreen (screen), HeightOfScreen (screen) });
 
     auto* pixels = XGetImage (display.get(), RootWindowOfScreen (screen), area.getX(), area.getY(),
                               (unsigned) area.getWidth(), (unsigned) area.getHeight(), AllPlanes, ZPixmap);

@@ -62,8 +62,16 @@ public:
     /** Asks it to close, as the window manager does. */
     void close() const;
 
-    /** What the screen shows there. With a name, also saved as <build>/screenshots/<name>.png. */
-    juce::Image takePicture (const juce::String& name = {}) const;
+    /** The window manager's frame around it, the title bar at the top; none for a window that draws its own. */
+    juce::BorderSize<int> getFrame() const;
+
+    /** Clicks the close button of its title bar: the window manager's, or the one that it draws at its top right. */
+    void clickCloseButton() const;
+
+    /** What the screen shows there, with the window manager's frame. With a name, also saved as
+        <build>/screenshots/<name>.png.
+    */
+    juce::Image takePicture (const juce::String& name = {}, bool withFrame = false) const;
 
     juce::String title;
 

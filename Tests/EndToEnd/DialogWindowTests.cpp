@@ -1,0 +1,199 @@
+// Every dialog is a window that the window manager closes and moves, and it takes the keys however it comes forward.
+
+#include "EndToEnd/Driver/Application.h"
+#include "EndToEnd/Tone.h"
+#include "Language/OrvantaUtils.h"
+#include "Support/Environment.h"
+#include "Support/Testing.h"
+
+namespace orvanta::test
+{
+namespace
+{
+
+struct Dialog;
+
+/** A kind of dialog, by its title: how it is opened, and from which window, which it then blocks. */
+struct Kind
+{
+    juce::String title;
+    std::function<void (Dialog&)> open;
+    bool isFromTheEditor = false, isOpenedByAClick = false;
+
+    /** What is typed to show that the keys reach it: into its field, or a key that closes one that has none. */
+    juce::String closingKey = {};
+
+    bool hasField() const { return closingKey.isEmpty(); }
+};
+
+/** A panel with a file button, with the source editor open beside it. */
+struct Dialog : testing::TestWithParam<Kind>
+{
+    Dialog()
+    {
+        app.open (
+            folder.write ("tone.csd",
+                          Tone { .widgets = "filebutton bounds(10, 10, 100, 30), populate(\"*.snaps\")" }.toText()),
+            "Tone");
+        editor = app.openSourceEditor();
+    }
+
+    const Window& getOpener() const { return GetParam().isFromTheEditor ? editor : app.window; }
+
+    /** Opens it from its window, and returns it once it is active. */
+    const Window& open()
+    {
+        getOpener().activate();
+        GetParam().open (*this);
+        return dialog.waitUntilActive();
+    }
+
+    /** Typed without aiming, into whatever has the keyboard: into its field, or a key that closes one that has none. */
+    void typeKeys() const
+    {
+        if (GetParam().hasField())
+            run ({ "xdotool", "type", "--delay", "2", "--", "@typed@" });
+        else
+            xdotool ("key " + GetParam().closingKey);
+    }
+
+    /** The keys landed in the dialog, which is then closed. */
+    void waitForKeys() const
+    {
+        if (! GetParam().hasField())
+            return dialog.waitUntilClosed();
+
+        waitFor ("the typed keys in the field", [&] { return dialog.copyText() == "@typed@"; });
+        dialog.pressToClose ("Escape");
+    }
+
+    TempFolder folder;
+    Application app;
+    Window editor { "tone.csd" };
+    const Window dialog { GetParam().title };
+};
+
+const auto fromMenu = [] (juce::StringArray path) { return [path] (Dialog& test) { test.app.chooseOption (path); }; };
+const auto pressing = [] (const char* keys) { return [keys] (Dialog& test) { test.getOpener().press (keys); }; };
+
+// clang-format off
+const Kind kinds[] {
+    { "Open a Orvanta .csd file...",                  pressing ("ctrl+o") },
+    { "Open a file...",                               pressing ("ctrl+o"), true },
+    { "Save Orvanta file as...",                      pressing ("ctrl+shift+s"), true },
+    { "Select files...",                              fromMenu ({ "Batch Convert (Directory)", "Synths" }) },
+    { "Please select your Examples directory...",     fromMenu ({ "Preferences", "Set Examples Directory" }) },
+    { "Please select your Plant file directory...",   fromMenu ({ "Preferences", "Set Orvanta Plant Directory" }) },
+    { "Please select the Csound manual directory...", fromMenu ({ "Preferences", "Set Csound Manual Directory" }) },
+    { "Save plugin as...",                            fromMenu ({ "Export As...", "Plugin Synth" }) },
+    { "Select a file to save",                        [] (Dialog& test) { test.app.window.pointAt (Application::onPanel ({ 60, 25 }), "click 1"); }, false, true },
+    { "Audio Settings",                               fromMenu ({ "Audio Settings..." }), false, false, "Escape" },
+    { "Orvanta Message",                              fromMenu ({ "About" }), false, false, "Return" },
+};
+// clang-format on
+
+/** What the user does to bring a dialog forward from a window that it blocks. */
+struct Road
+{
+    const char* name;
+    void (*bringForward) (const Dialog&);
+};
+
+const Road roads[] {
+    { "a click on it",
+      [] (const Dialog& test)
+      {
+          // Moved off it first, as a user drags it by its title bar.
+          xdotool ("windowmove --sync " + test.dialog.getId() + " 900 600");
+          test.getOpener().pointAt (test.getOpener().getBounds().withZeroOrigin().getCentre(), "click 1");
+      } },
+    { "its activation", [] (const Dialog& test) { xdotool ("windowactivate " + test.getOpener().getId()); } },
+    { "Alt+Tab", [] (const Dialog&) { xdotool ("keydown alt key Tab keyup alt"); } },
+};
+
+} // namespace
+
+TEST_P (Dialog, ClosesByAltF4AndByItsTitleBarsCloseButtonAsCancel)
+{
+    open().takePicture ("dialog-" + juce::String (std::abs (GetParam().title.hashCode())), true);
+    xdotool ("key alt+F4");
+    dialog.waitUntilClosed();
+
+    // Questions have no title bar, and answer with their buttons.
+    if (GetParam().title != "Orvanta Message")
+    {
+        open().clickCloseButton();
+        dialog.waitUntilClosed();
+    }
+
+    EXPECT_EQ (app.window.title, "Tone");
+    EXPECT_EQ (app.quit(), 0);
+}
+
+TEST_P (Dialog, ComesForwardWithTheKeysWhenAWindowThatItBlocksIsClickedOrActivatedOrAltTabbedTo)
+{
+    for (const auto& road : roads)
+    {
+        SCOPED_TRACE (road.name);
+        open();
+        road.bringForward (*this);
+        waitFor ("the dialog in front with the keyboard", [&] { return dialog.isActive(); });
+        juce::Thread::sleep (300);
+        EXPECT_TRUE (dialog.isActive());
+        typeKeys();
+        waitForKeys();
+    }
+
+    EXPECT_EQ (app.quit(), 0);
+}
+
+TEST_P (Dialog, TakesTheKeysTypedRightAfterItsCommandWhileTheWindowManagerIsHeldUp)
+{
+    for (int round = 0; round < 3; ++round)
+    {
+        SCOPED_TRACE (round);
+        getOpener().activate();
+
+        // As on a crowded machine at its worst: the dialog is still on its way as the keys come. A click passes the
+        // window manager first, which holds it until it has looked at it.
+        {
+            std::optional<SlowWindowManager> slow;
+
+            if (! GetParam().isOpenedByAClick)
+                slow.emplace (std::chrono::milliseconds (300));
+
+            GetParam().open (*this);
+
+            if (GetParam().isOpenedByAClick)
+            {
+                waitFor ("the dialog's window, shown or not",
+                         [&]
+                         {
+                             try
+                             {
+                                 return run ({ "xdotool", "search", "--name", "^" + dialog.title + "$" }).isNotEmpty();
+                             }
+                             catch (const std::runtime_error&)
+                             {
+                                 return false;
+                             }
+                         });
+                slow.emplace (std::chrono::milliseconds (300));
+            }
+
+            typeKeys();
+        }
+
+        waitForKeys();
+    }
+
+    EXPECT_EQ (app.quit(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P (
+    EveryDialog, Dialog, testing::ValuesIn (kinds),
+    [] (const testing::TestParamInfo<Kind>& info) {
+        return info.param.title.retainCharacters ("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ").toStdString();
+    });
+
+} // namespace orvanta::test
