@@ -4,13 +4,22 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
+
+// This header of the C library's version 2.36 does not declare its functions for C++.
+extern "C"
+{
+#include <sys/pidfd.h>
+}
 
 namespace orvanta::platform
 {
@@ -73,9 +82,87 @@ void setEnvironmentVariable (const juce::String& name, const juce::String& value
     ::setenv (name.toRawUTF8(), value.toRawUTF8(), 1);
 }
 
-bool openInWebBrowser (const juce::File& page)
+namespace
 {
-    return juce::ChildProcess().start (juce::StringArray { "xdg-open", page.getFullPathName() }, 0);
+
+/** Every child of the program starts here: with no signal blocked or ignored that the program blocks or ignores for
+    itself, and with none of the program's files open but the standard three. Gives its id, or -1 with errno set.
+*/
+pid_t startChild (const char* file, const char* const* arguments, bool isQuiet)
+{
+    posix_spawnattr_t attributes;
+    posix_spawn_file_actions_t actions;
+    ::posix_spawnattr_init (&attributes);
+    ::posix_spawn_file_actions_init (&actions);
+
+    sigset_t none, brokenPipe;
+    sigemptyset (&none);
+    sigemptyset (&brokenPipe);
+    sigaddset (&brokenPipe, SIGPIPE);
+    ::posix_spawnattr_setsigmask (&attributes, &none);
+    ::posix_spawnattr_setsigdefault (&attributes, &brokenPipe);
+    ::posix_spawnattr_setflags (&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+    if (isQuiet)
+        for (const auto output : { STDOUT_FILENO, STDERR_FILENO })
+            ::posix_spawn_file_actions_addopen (&actions, output, "/dev/null", O_WRONLY, 0);
+
+    ::posix_spawn_file_actions_addclosefrom_np (&actions, STDERR_FILENO + 1);
+
+    pid_t child = -1;
+    const auto error =
+        ::posix_spawnp (&child, file, &actions, &attributes, const_cast<char* const*> (arguments), environ);
+    ::posix_spawn_file_actions_destroy (&actions);
+    ::posix_spawnattr_destroy (&attributes);
+    errno = error;
+    return error == 0 ? child : -1;
+}
+
+/** Reaps the child from the message loop once it has ended, and gives its wait status. */
+void whenChildEnds (pid_t child, std::function<void (int status)> then)
+{
+    const auto ended = ::pidfd_open (child, 0);
+
+    if (ended < 0)
+        return;
+
+    juce::LinuxEventLoop::registerFdCallback (ended,
+                                              [child, then = std::move (then)] (int file)
+                                              {
+                                                  // The loop may call back before the child has ended.
+                                                  int status = 0;
+
+                                                  if (::waitpid (child, &status, WNOHANG) == 0)
+                                                      return;
+
+                                                  const auto call = then;
+                                                  juce::LinuxEventLoop::unregisterFdCallback (file);
+                                                  ::close (file);
+                                                  call (status);
+                                              });
+}
+
+} // namespace
+
+void openInWebBrowser (const juce::File& page, std::function<void (const juce::String& failure)> onFailure)
+{
+    constexpr auto opener = "xdg-open";
+    const auto path = page.getFullPathName();
+    const auto failure = "No web browser could be started to show " + path + ": ";
+    const char* const arguments[] = { opener, path.toRawUTF8(), nullptr };
+
+    if (const auto child = startChild (opener, arguments, true); child < 0)
+        onFailure (failure + opener + " could not be run (" + juce::String (std::strerror (errno)) + ")");
+    else
+        whenChildEnds (child,
+                       [failure, onFailure = std::move (onFailure)] (int status)
+                       {
+                           if (status != 0)
+                               onFailure (failure + opener
+                                          + (WIFEXITED (status)
+                                                 ? " ended with status " + juce::String (WEXITSTATUS (status))
+                                                 : " was ended by signal " + juce::String (WTERMSIG (status))));
+                       });
 }
 
 void ignoreBrokenPipes()

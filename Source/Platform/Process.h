@@ -32,8 +32,10 @@ juce::String getEnvironmentVariable (const juce::String& name);
 /** Sets a variable for the whole process. Not safe while another thread reads the environment. */
 void setEnvironmentVariable (const juce::String& name, const juce::String& value);
 
-/** Shows a local page in the user's web browser. No shell sees the name, and the file is never run. */
-bool openInWebBrowser (const juce::File& page);
+/** Shows a local page in the user's web browser. No shell sees the name, and the file is never run. If no browser
+    could be started, onFailure is given a text that says so, and why, on the message thread. Message thread only.
+*/
+void openInWebBrowser (const juce::File& page, std::function<void (const juce::String& failure)> onFailure);
 
 /** Makes a write to a closed pipe or socket fail, for the whole process, instead of ending it. */
 void ignoreBrokenPipes();

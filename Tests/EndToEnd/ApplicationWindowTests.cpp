@@ -40,6 +40,14 @@ juce::String readProcessFile (const Application& app, const juce::String& name)
     return run ({ "cat", "/proc/" + juce::String (app.getPid()) + "/" + name });
 }
 
+/** The program's child processes, started by any of its threads. */
+juce::StringArray listChildren (const Application& app)
+{
+    const auto pid = juce::String (app.getPid());
+    return juce::StringArray::fromTokens (
+        run ({ "sh", "-c", "cat /proc/" + pid + "/task/*/children 2>/dev/null; true" }), false);
+}
+
 } // namespace
 
 TEST_F (Program, PlaysASliderAndTheKeyboardAndMutes)
@@ -629,6 +637,78 @@ TEST_F (Program, ACsoundBesideItIsLoadedUntilThePreferenceIsSwitchedOff)
     }
 
     EXPECT_TRUE (bundled.exists());
+}
+
+/** Every road of the source editor to a manual in the web browser, with a PATH on which none can be started. */
+TEST_F (Program, HelpWithNoWebBrowserSaysSoAndLeavesNoChildBehind)
+{
+    const auto manual = folder["manual"];
+    folder.write ("manual/index.html", "<h1>Csound</h1>");
+    OrvantaUtils::setPreference (appProperties.get(), SettingKeys::csoundHelpDir, manual.getFullPathName());
+
+    // The real xdg-open and the tools that it calls, but no browser; and a PATH that does not even hold xdg-open.
+    const auto tools = folder["tools"];
+    ASSERT_TRUE (tools.createDirectory());
+
+    for (const auto* tool : { "xdg-open", "xdg-mime", "basename", "cat", "cut", "dirname", "grep", "head", "readlink",
+                              "sed", "tr", "uname", "which" })
+        for (const auto& place : juce::StringArray::fromTokens (platform::getEnvironmentVariable ("PATH"), ":", {}))
+            if (const auto found = juce::File (place).getChildFile (tool); found.existsAsFile())
+            {
+                found.createSymbolicLink (tools.getChildFile (tool), false);
+                break;
+            }
+
+    ASSERT_TRUE (tools.getChildFile ("xdg-open").exists());
+    const auto helpMenu = [] (const Window& editor) { editor.click ({ 268, 33 }); };
+
+    const struct
+    {
+        const char* name;
+        std::function<void (const Window&)> ask;
+    } roads[] = {
+        { "F1 in the orchestra", [] (const Window& editor) { editor.press ("ctrl+End Up F1"); } },
+        { "F1 in the widgets' section", [] (const Window& editor) { editor.press ("ctrl+Home Down F1"); } },
+        { "Help > View Csound Manual",
+          [&] (const Window& editor)
+          {
+              helpMenu (editor);
+              Application::chooseFromMenu ({ 0 });
+          } },
+        { "Help > View Orvanta Manual",
+          [&] (const Window& editor)
+          {
+              helpMenu (editor);
+              Application::chooseFromMenu ({ 1 });
+          } },
+        { "Opcode Help of the text's own menu",
+          [] (const Window& editor)
+          {
+              // The menu opens below and right of the pointer, which then leaves it.
+              editor.pointAt ({ 300, 400 }, "click 3 mousemove_relative -- -50 -50");
+              Application::chooseFromMenu ({ 4 });
+          } },
+    };
+
+    for (const auto& path : { tools, folder["nowhere"] })
+    {
+        SCOPED_TRACE (path.getFullPathName());
+        Application app ({ "env", "PATH=" + path.getFullPathName(), Application::getProgram().getFullPathName() },
+                         "Orvanta", false);
+        app.open (write ({}), "Tone");
+        const auto editor = app.openSourceEditor();
+
+        for (const auto& road : roads)
+        {
+            SCOPED_TRACE (road.name);
+            road.ask (editor);
+            Window ("Orvanta Message").waitUntilActive().takePicture ("no-web-browser");
+            Application::answer ("Ok");
+            EXPECT_EQ (listChildren (app), juce::StringArray());
+        }
+
+        EXPECT_EQ (app.quit(), 0);
+    }
 }
 
 TEST_F (Program, EachInfoButtonShowsItsOwnPageAndClosingEndsTheBrowser)
