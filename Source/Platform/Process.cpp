@@ -165,6 +165,28 @@ void openInWebBrowser (const juce::File& page, std::function<void (const juce::S
                        });
 }
 
+int runShellCommand (const char* command)
+{
+    // As the C library does: without a command, whether there is a shell.
+    if (command == nullptr)
+        return runShellCommand ("exit 0") == 0 ? 1 : 0;
+
+    const char* const arguments[] = { "sh", "-c", command, nullptr };
+    const auto child = startChild ("/bin/sh", arguments, false);
+    constexpr int noShell = 127 << 8;
+
+    if (child < 0)
+        return noShell;
+
+    int status = 0;
+
+    while (::waitpid (child, &status, 0) < 0)
+        if (errno != EINTR)
+            return -1;
+
+    return status;
+}
+
 void ignoreBrokenPipes()
 {
     std::signal (SIGPIPE, SIG_IGN);
@@ -207,12 +229,40 @@ int requestPipe[2] = { -1, -1 }, watchPipe[2] = { -1, -1 };
 std::atomic<int> numTerminationRequests { 0 };
 std::atomic<bool> hasTakenRequest { false };
 
+/** The signals by which a user or the system asks a program to end. SIGQUIT keeps its own way: it ends a program that
+    no longer answers at once, and leaves a core dump to look at.
+*/
+constexpr int terminationSignals[] = { SIGTERM, SIGINT, SIGHUP };
+
+/** Noted as the program loads, before JUCE takes SIGINT for itself. */
+const auto signalsIgnoredAtStart = []
+{
+    sigset_t ignored;
+    sigemptyset (&ignored);
+
+    for (const auto number : terminationSignals)
+        if (struct sigaction action {}; ::sigaction (number, nullptr, &action) == 0 && action.sa_handler == SIG_IGN)
+            sigaddset (&ignored, number);
+
+    return ignored;
+}();
+
+void askToEnd (int number)
+{
+    if (numTerminationRequests++ > 0)
+        std::_Exit (128 + number);
+
+    [[maybe_unused]] const auto toLoop = ::write (requestPipe[1], "t", 1);
+    [[maybe_unused]] const auto toWatch = ::write (watchPipe[1], "t", 1);
+}
+
 } // namespace
 
 void onTerminationRequest (std::function<void()> request, int milliseconds, const juce::String& lastWords)
 {
     // The loop may call back when there is nothing to read, after a dialog's loop within a callback has read it.
-    if (requestPipe[0] >= 0 || ::pipe2 (requestPipe, O_NONBLOCK) != 0 || ::pipe (watchPipe) != 0)
+    if (requestPipe[0] >= 0 || ::pipe2 (requestPipe, O_NONBLOCK | O_CLOEXEC) != 0
+        || ::pipe2 (watchPipe, O_CLOEXEC) != 0)
         return;
 
     // As the window manager's close button comes, so that a question that it asks runs as it does then.
@@ -241,15 +291,17 @@ void onTerminationRequest (std::function<void()> request, int milliseconds, cons
         })
         .detach();
 
-    std::signal (SIGTERM,
-                 [] (int)
-                 {
-                     if (numTerminationRequests++ > 0)
-                         std::_Exit (128 + SIGTERM);
+    struct sigaction action
+    {
+    };
+    action.sa_handler = askToEnd;
+    action.sa_flags = SA_RESTART;
+    sigemptyset (&action.sa_mask);
 
-                     [[maybe_unused]] const auto toLoop = ::write (requestPipe[1], "t", 1);
-                     [[maybe_unused]] const auto toWatch = ::write (watchPipe[1], "t", 1);
-                 });
+    // A program started as nohup starts it, or as a job in the background, was told to ignore them.
+    for (const auto number : terminationSignals)
+        if (sigismember (&signalsIgnoredAtStart, number) == 0)
+            ::sigaction (number, &action, nullptr);
 }
 
 } // namespace orvanta::platform

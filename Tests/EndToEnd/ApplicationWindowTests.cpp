@@ -48,6 +48,13 @@ juce::StringArray listChildren (const Application& app)
         run ({ "sh", "-c", "cat /proc/" + pid + "/task/*/children 2>/dev/null; true" }), false);
 }
 
+juce::String findFreePort()
+{
+    juce::DatagramSocket socket;
+    socket.bindToPort (0);
+    return juce::String (socket.getBoundPort());
+}
+
 } // namespace
 
 TEST_F (Program, PlaysASliderAndTheKeyboardAndMutes)
@@ -222,28 +229,148 @@ TEST_F (Program, CompilesOnceForEachStartAndEachOpen)
     EXPECT_EQ (app.quit(), 0);
 }
 
-TEST_F (Program, SigtermAsksAboutUnsavedTextAndKeepsTheStateAsAQuitOfTheSystem)
+/** The window manager's ways, and every signal by which the system or a terminal asks a program to end. */
+TEST_F (Program, EveryWayOutAsksAboutUnsavedTextAndKeepsTheSettings)
 {
-    const JackServer jack;
-    const auto file = write ({});
-    Application app;
-    app.open (file, "Tone");
-    app.openSourceEditor().type ("; unsaved\n");
+    const auto port = findFreePort();
 
-    EXPECT_EQ (app.terminate ({ "Yes" }), 0);
-    EXPECT_TRUE (file.loadFileAsString().startsWith ("; unsaved"));
-    EXPECT_TRUE (appProperties->getUserSettings()->containsKey (SettingKeys::filterState));
+    /** What Csound does as the program is asked to end. */
+    enum class Csound
+    {
+        plays,
+        neverReturns,
+        waitsForACommand
+    };
+
+    const struct
+    {
+        const char* name;
+        Csound csound;
+        Tone tone;
+    } states[] = {
+        { "playing", Csound::plays, {} },
+        { "in a k-cycle that never returns",
+          Csound::neverReturns,
+          { .widgets = "oscserver channel(\"freq\"), socket(\"127.0.0.1\", " + port + ")",
+            .pitch = "chnget:k(\"freq\") > 0 ? chnget:k(\"freq\") : 440" } },
+        { "in a command that its init pass waits for",
+          Csound::waitsForACommand,
+          { .instruments = "iStatus system_i 1, \"exec sleep 600\"" } },
+    };
+
+    const struct
+    {
+        const char* name;
+        int signal;
+        std::function<void (const Window&)> ask = nullptr;
+    } ways[] = {
+        { "the close button", 0,
+          [] (const Window& window) {
+              window.click ({ window.getBounds().getWidth() - 18, 12 });
+          } },
+        { "Alt+F4", 0, [] (const Window& window) { window.press ("alt+F4"); } },
+        { "SIGTERM", SIGTERM },
+        { "SIGINT", SIGINT },
+        { "SIGHUP", SIGHUP },
+    };
+
+    const auto settings = appProperties->getUserSettings();
+
+    for (const auto& state : states)
+    {
+        for (const auto& way : ways)
+        {
+            // A second signal, while the program asks, ends it at once, even while Csound holds it up.
+            for (const bool isAskedTwice : { false, true })
+            {
+                if (isAskedTwice && (way.signal == 0 || state.csound != Csound::neverReturns))
+                    continue;
+
+                SCOPED_TRACE (juce::String (way.name) + (isAskedTwice ? " twice" : "") + ", with Csound " + state.name);
+                const JackServer jack;
+                const auto file = write (state.tone);
+                settings->removeValue (SettingKeys::windowX);
+                settings->removeValue (SettingKeys::filterState);
+
+                Application app;
+                app.open (file, "Tone");
+
+                if (state.csound != Csound::waitsForACommand)
+                    jack.waitForPitch (440);
+
+                if (state.csound == Csound::neverReturns)
+                    run ({ "oscsend", "127.0.0.1", port, "/freq", "f", "3.4e38" });
+
+                if (state.csound != Csound::plays)
+                    app.waitForConsoleText ("Csound stopped responding");
+
+                const auto commands = listChildren (app);
+                app.openSourceEditor().type ("; unsaved\n");
+                const auto start = juce::Time::getMillisecondCounterHiRes();
+
+                if (way.signal == 0)
+                {
+                    way.ask (app.window);
+                    EXPECT_EQ (app.waitForExit ({ "Yes" }), 0);
+                }
+                else if (! isAskedTwice)
+                {
+                    EXPECT_EQ (app.terminate (way.signal, { "Yes" }), 0);
+                }
+                else
+                {
+                    ::kill (app.getPid(), way.signal);
+                    Window ("Orvanta Message").waitUntilActive();
+                    EXPECT_EQ (app.terminate (way.signal), 128 + way.signal);
+                }
+
+                EXPECT_LT (juce::Time::getMillisecondCounterHiRes() - start, 10000);
+                EXPECT_EQ (file.loadFileAsString().startsWith ("; unsaved"), ! isAskedTwice);
+                EXPECT_EQ (settings->containsKey (SettingKeys::windowX), ! isAskedTwice);
+
+                // The state as it is played, kept by a quit that the system asks for.
+                if (state.csound == Csound::plays && way.signal != 0)
+                {
+                    EXPECT_EQ (settings->containsKey (SettingKeys::filterState), ! isAskedTwice);
+                }
+
+                for (const auto& command : commands)
+                    if (command.getIntValue() > 0)
+                        ::kill (command.getIntValue(), SIGKILL);
+            }
+        }
+    }
+
+    // The player has no text to ask about, and takes the same road.
+    for (const auto& way : ways)
+    {
+        if (way.signal == 0)
+            continue;
+
+        SCOPED_TRACE (juce::String ("the player, and ") + way.name);
+        const JackServer jack;
+        settings->removeValue (SettingKeys::windowX);
+        settings->removeValue (SettingKeys::filterState);
+        Application player (write ({}), "Tone");
+        jack.waitForPitch (440);
+        EXPECT_EQ (player.terminate (way.signal), 0);
+        EXPECT_TRUE (settings->containsKey (SettingKeys::windowX));
+        EXPECT_TRUE (settings->containsKey (SettingKeys::filterState));
+    }
+
+    // Started to ignore hangups, it does.
+    {
+        Application app ({ "nohup", Application::getProgram().getFullPathName() }, "Orvanta", false);
+        ::kill (app.getPid(), SIGHUP);
+        juce::Thread::sleep (1000);
+        EXPECT_EQ (app.quit(), 0);
+    }
 }
 
 /** Once its perform call never returns, the audio thread holds its locks for good, and whatever waits for it too. */
 TEST_F (Program, QuitsWithinSecondsWhenCsoundStopsResponding)
 {
-    const auto port = []
-    {
-        juce::DatagramSocket socket;
-        socket.bindToPort (0);
-        return juce::String (socket.getBoundPort());
-    }();
+    const auto port = findFreePort();
 
     const Tone stalling {
         .widgets = "oscserver channel(\"freq\", \"stall\"), socket(\"127.0.0.1\", " + port + ")",
@@ -265,28 +392,22 @@ TEST_F (Program, QuitsWithinSecondsWhenCsoundStopsResponding)
     {
         const char* name;
         juce::StringArray message;
-        bool ownDevice, bySignal;
+        bool ownDevice;
         Meanwhile meanwhile = Meanwhile::nothing;
     };
 
+    // A signal as Csound stops so is among the ways out of EveryWayOutAsksAboutUnsavedTextAndKeepsTheSettings.
     const Road roads[] = {
-        { "a k-cycle that loops for good, and the close button", { "/stall", "f", "1" }, false, false },
-        { "a pitch too high for poscil, and the close button", { "/freq", "f", "3.4e38" }, false, false },
-        { "the same pitch, and SIGTERM", { "/freq", "f", "3.4e38" }, false, true },
-        { "the loop on Csound's own device, and the close button", { "/stall", "f", "1" }, true, false },
-        { "the pitch, another value, and the close button",
-          { "/freq", "f", "3.4e38" },
-          false,
-          false,
-          Meanwhile::sendsAgain },
+        { "a k-cycle that loops for good, and the close button", { "/stall", "f", "1" }, false },
+        { "a pitch too high for poscil, and the close button", { "/freq", "f", "3.4e38" }, false },
+        { "the loop on Csound's own device, and the close button", { "/stall", "f", "1" }, true },
+        { "the pitch, another value, and the close button", { "/freq", "f", "3.4e38" }, false, Meanwhile::sendsAgain },
         { "the pitch, a save that recompiles at once, and the close button",
           { "/freq", "f", "3.4e38" },
-          false,
           false,
           Meanwhile::savesAtOnce },
         { "the pitch, Audio Settings, and the close button",
           { "/freq", "f", "3.4e38" },
-          false,
           false,
           Meanwhile::opensAudioSettings },
     };
@@ -342,11 +463,7 @@ TEST_F (Program, QuitsWithinSecondsWhenCsoundStopsResponding)
 
         const auto start = juce::Time::getMillisecondCounterHiRes();
 
-        if (road.bySignal)
-        {
-            EXPECT_EQ (app.terminate(), 0);
-        }
-        else if (editor)
+        if (editor)
         {
             EXPECT_EQ (app.quit(), 0);
             EXPECT_TRUE (file.loadFileAsString().startsWith ("; kept"));
