@@ -147,7 +147,7 @@ void whenChildEnds (pid_t child, std::function<void (int status)> then)
 void openInWebBrowser (const juce::File& page, std::function<void (const juce::String& failure)> onFailure)
 {
     constexpr auto opener = "xdg-open";
-    const auto path = page.getFullPathName();
+    const auto& path = page.getFullPathName();
     const auto failure = "No web browser could be started to show " + path + ": ";
     const char* const arguments[] = { opener, path.toRawUTF8(), nullptr };
 
@@ -201,7 +201,7 @@ void endProcessNow (const juce::String& lastWords, int status)
 ProcessDeadline::ProcessDeadline (int milliseconds, std::function<bool()> isHopeless, juce::String lastWords,
                                   int status)
     : watcher (
-        [this, milliseconds, isHopeless = std::move (isHopeless), lastWords, status]
+        [this, milliseconds, isHopeless = std::move (isHopeless), lastWords = std::move (lastWords), status]
         {
             constexpr int pollMs = 50;
             const auto end = juce::Time::getMillisecondCounterHiRes() + milliseconds;
@@ -298,9 +298,12 @@ void onTerminationRequest (std::function<void()> request, int milliseconds, cons
     action.sa_flags = SA_RESTART;
     sigemptyset (&action.sa_mask);
 
-    // A program started as nohup starts it, or as a job in the background, was told to ignore them.
+    // A program started as nohup starts it, or as a job in the background, was told to ignore them, though JUCE has
+    // taken SIGINT for itself since.
     for (const auto number : terminationSignals)
-        if (sigismember (&signalsIgnoredAtStart, number) == 0)
+        if (sigismember (&signalsIgnoredAtStart, number) == 1)
+            std::signal (number, SIG_IGN);
+        else
             ::sigaction (number, &action, nullptr);
 }
 

@@ -358,10 +358,15 @@ TEST_F (Program, EveryWayOutAsksAboutUnsavedTextAndKeepsTheSettings)
         EXPECT_TRUE (settings->containsKey (SettingKeys::filterState));
     }
 
-    // Started to ignore hangups, it does.
+    // Started to ignore one, it does: as nohup starts it, or a script starts a job in the background.
+    const auto program = Application::getProgram().getFullPathName();
+
+    for (const auto& [command, signal] : { std::pair (juce::StringArray { "nohup", program }, SIGHUP),
+                                           { { "sh", "-c", "trap '' INT; exec \"$0\"", program }, SIGINT } })
     {
-        Application app ({ "nohup", Application::getProgram().getFullPathName() }, "Orvanta", false);
-        ::kill (app.getPid(), SIGHUP);
+        SCOPED_TRACE (command.joinIntoString (" "));
+        Application app (command, "Orvanta", false);
+        ::kill (app.getPid(), signal);
         juce::Thread::sleep (1000);
         EXPECT_EQ (app.quit(), 0);
     }
@@ -801,9 +806,18 @@ TEST_F (Program, HelpWithNoWebBrowserSaysSoAndLeavesNoChildBehind)
         { "Opcode Help of the text's own menu",
           [] (const Window& editor)
           {
-              // The menu opens below and right of the pointer, which then leaves it.
-              editor.pointAt ({ 300, 400 }, "click 3 mousemove_relative -- -50 -50");
-              Application::chooseFromMenu ({ 4 });
+              // Picked by the pointer: the menu opens wherever the pointer is by the time that the editor hears of
+              // the click. It takes a press only once it has been open a while, and sees one only as its timer looks.
+              editor.click ({ 300, 400 }, 3);
+              const Window menu ("menu");
+              constexpr juce::Point opcodeHelp (60, 107); // below four items and a line
+              menu.waitUntilOpen().pointAt (opcodeHelp);
+              waitFor ("Opcode Help to be picked",
+                       [&]
+                       {
+                           xdotool ("sleep 0.3 mousedown 1 sleep 0.2 mouseup 1");
+                           return ! menu.isOpen();
+                       });
           } },
     };
 
