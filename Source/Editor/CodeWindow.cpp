@@ -35,9 +35,14 @@ juce::String getWordAtCaret (const juce::CodeEditorComponent& editor)
     return editor.getDocument().getTextBetween (start, end);
 }
 
-bool showPage (const juce::File& page)
+bool showPage (const juce::File& page, juce::LookAndFeel& look)
 {
-    return page.existsAsFile() && platform::openInWebBrowser (page);
+    if (! page.existsAsFile())
+        return false;
+
+    platform::openInWebBrowser (page, [look = juce::WeakReference (&look)] (const juce::String& failure)
+                                { OrvantaUtils::showMessageLater (failure, look.get()); });
+    return true;
 }
 
 } // namespace
@@ -255,15 +260,15 @@ void CodeWindow::toggleManuals (const juce::String& which)
 
     const auto folder = platform::resolvePath (juce::File::getCurrentWorkingDirectory(), folderName);
 
-    if (! showPage (folder.getChildFile (getWordAtCaret (editor) + ".html"))
-        && ! showPage (folder.getChildFile ("index.html")))
+    if (! showPage (folder.getChildFile (getWordAtCaret (editor) + ".html"), getLookAndFeel())
+        && ! showPage (folder.getChildFile ("index.html"), getLookAndFeel()))
         OrvantaUtils::showMessage ("Couldn't show file, see 'Set Csound manual directory' in Options->Preferences",
                                    &getLookAndFeel());
 }
 
 void CodeWindow::showOrvantaHelp()
 {
-    if (! showPage (platform::getExecutableFolder().getChildFile ("Docs/orvanta.html")))
+    if (! showPage (platform::getExecutableFolder().getChildFile ("Docs/orvanta.html"), getLookAndFeel()))
         OrvantaUtils::showMessage (
             "Could not find Orvanta manual. Make sure\n\tit is located in the Docs folder in the "
             "same\n\tdirectory as the main Orvanta executable",

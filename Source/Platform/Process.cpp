@@ -4,13 +4,22 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
+
+// This header of the C library's version 2.36 does not declare its functions for C++.
+extern "C"
+{
+#include <sys/pidfd.h>
+}
 
 namespace orvanta::platform
 {
@@ -73,9 +82,109 @@ void setEnvironmentVariable (const juce::String& name, const juce::String& value
     ::setenv (name.toRawUTF8(), value.toRawUTF8(), 1);
 }
 
-bool openInWebBrowser (const juce::File& page)
+namespace
 {
-    return juce::ChildProcess().start (juce::StringArray { "xdg-open", page.getFullPathName() }, 0);
+
+/** Every child of the program starts here: with no signal blocked or ignored that the program blocks or ignores for
+    itself, and with none of the program's files open but the standard three. Gives its id, or -1 with errno set.
+*/
+pid_t startChild (const char* file, const char* const* arguments, bool isQuiet)
+{
+    posix_spawnattr_t attributes;
+    posix_spawn_file_actions_t actions;
+    ::posix_spawnattr_init (&attributes);
+    ::posix_spawn_file_actions_init (&actions);
+
+    sigset_t none, brokenPipe;
+    sigemptyset (&none);
+    sigemptyset (&brokenPipe);
+    sigaddset (&brokenPipe, SIGPIPE);
+    ::posix_spawnattr_setsigmask (&attributes, &none);
+    ::posix_spawnattr_setsigdefault (&attributes, &brokenPipe);
+    ::posix_spawnattr_setflags (&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+    if (isQuiet)
+        for (const auto output : { STDOUT_FILENO, STDERR_FILENO })
+            ::posix_spawn_file_actions_addopen (&actions, output, "/dev/null", O_WRONLY, 0);
+
+    ::posix_spawn_file_actions_addclosefrom_np (&actions, STDERR_FILENO + 1);
+
+    pid_t child = -1;
+    const auto error =
+        ::posix_spawnp (&child, file, &actions, &attributes, const_cast<char* const*> (arguments), environ);
+    ::posix_spawn_file_actions_destroy (&actions);
+    ::posix_spawnattr_destroy (&attributes);
+    errno = error;
+    return error == 0 ? child : -1;
+}
+
+/** Reaps the child from the message loop once it has ended, and gives its wait status. */
+void whenChildEnds (pid_t child, std::function<void (int status)> then)
+{
+    const auto ended = ::pidfd_open (child, 0);
+
+    if (ended < 0)
+        return;
+
+    juce::LinuxEventLoop::registerFdCallback (ended,
+                                              [child, then = std::move (then)] (int file)
+                                              {
+                                                  // The loop may call back before the child has ended.
+                                                  int status = 0;
+
+                                                  if (::waitpid (child, &status, WNOHANG) == 0)
+                                                      return;
+
+                                                  const auto call = then;
+                                                  juce::LinuxEventLoop::unregisterFdCallback (file);
+                                                  ::close (file);
+                                                  call (status);
+                                              });
+}
+
+} // namespace
+
+void openInWebBrowser (const juce::File& page, std::function<void (const juce::String& failure)> onFailure)
+{
+    constexpr auto opener = "xdg-open";
+    const auto& path = page.getFullPathName();
+    const auto failure = "No web browser could be started to show " + path + ": ";
+    const char* const arguments[] = { opener, path.toRawUTF8(), nullptr };
+
+    if (const auto child = startChild (opener, arguments, true); child < 0)
+        onFailure (failure + opener + " could not be run (" + juce::String (std::strerror (errno)) + ")");
+    else
+        whenChildEnds (child,
+                       [failure, onFailure = std::move (onFailure)] (int status)
+                       {
+                           if (status != 0)
+                               onFailure (failure + opener
+                                          + (WIFEXITED (status)
+                                                 ? " ended with status " + juce::String (WEXITSTATUS (status))
+                                                 : " was ended by signal " + juce::String (WTERMSIG (status))));
+                       });
+}
+
+int runShellCommand (const char* command)
+{
+    // As the C library does: without a command, whether there is a shell.
+    if (command == nullptr)
+        return runShellCommand ("exit 0") == 0 ? 1 : 0;
+
+    const char* const arguments[] = { "sh", "-c", command, nullptr };
+    const auto child = startChild ("/bin/sh", arguments, false);
+    constexpr int noShell = 127 << 8;
+
+    if (child < 0)
+        return noShell;
+
+    int status = 0;
+
+    while (::waitpid (child, &status, 0) < 0)
+        if (errno != EINTR)
+            return -1;
+
+    return status;
 }
 
 void ignoreBrokenPipes()
@@ -92,7 +201,7 @@ void endProcessNow (const juce::String& lastWords, int status)
 ProcessDeadline::ProcessDeadline (int milliseconds, std::function<bool()> isHopeless, juce::String lastWords,
                                   int status)
     : watcher (
-        [this, milliseconds, isHopeless = std::move (isHopeless), lastWords, status]
+        [this, milliseconds, isHopeless = std::move (isHopeless), lastWords = std::move (lastWords), status]
         {
             constexpr int pollMs = 50;
             const auto end = juce::Time::getMillisecondCounterHiRes() + milliseconds;
@@ -120,12 +229,40 @@ int requestPipe[2] = { -1, -1 }, watchPipe[2] = { -1, -1 };
 std::atomic<int> numTerminationRequests { 0 };
 std::atomic<bool> hasTakenRequest { false };
 
+/** The signals by which a user or the system asks a program to end. SIGQUIT keeps its own way: it ends a program that
+    no longer answers at once, and leaves a core dump to look at.
+*/
+constexpr int terminationSignals[] = { SIGTERM, SIGINT, SIGHUP };
+
+/** Noted as the program loads, before JUCE takes SIGINT for itself. */
+const auto signalsIgnoredAtStart = []
+{
+    sigset_t ignored;
+    sigemptyset (&ignored);
+
+    for (const auto number : terminationSignals)
+        if (struct sigaction action {}; ::sigaction (number, nullptr, &action) == 0 && action.sa_handler == SIG_IGN)
+            sigaddset (&ignored, number);
+
+    return ignored;
+}();
+
+void askToEnd (int number)
+{
+    if (numTerminationRequests++ > 0)
+        std::_Exit (128 + number);
+
+    [[maybe_unused]] const auto toLoop = ::write (requestPipe[1], "t", 1);
+    [[maybe_unused]] const auto toWatch = ::write (watchPipe[1], "t", 1);
+}
+
 } // namespace
 
 void onTerminationRequest (std::function<void()> request, int milliseconds, const juce::String& lastWords)
 {
     // The loop may call back when there is nothing to read, after a dialog's loop within a callback has read it.
-    if (requestPipe[0] >= 0 || ::pipe2 (requestPipe, O_NONBLOCK) != 0 || ::pipe (watchPipe) != 0)
+    if (requestPipe[0] >= 0 || ::pipe2 (requestPipe, O_NONBLOCK | O_CLOEXEC) != 0
+        || ::pipe2 (watchPipe, O_CLOEXEC) != 0)
         return;
 
     // As the window manager's close button comes, so that a question that it asks runs as it does then.
@@ -154,15 +291,20 @@ void onTerminationRequest (std::function<void()> request, int milliseconds, cons
         })
         .detach();
 
-    std::signal (SIGTERM,
-                 [] (int)
-                 {
-                     if (numTerminationRequests++ > 0)
-                         std::_Exit (128 + SIGTERM);
+    struct sigaction action
+    {
+    };
+    action.sa_handler = askToEnd;
+    action.sa_flags = SA_RESTART;
+    sigemptyset (&action.sa_mask);
 
-                     [[maybe_unused]] const auto toLoop = ::write (requestPipe[1], "t", 1);
-                     [[maybe_unused]] const auto toWatch = ::write (watchPipe[1], "t", 1);
-                 });
+    // A program started as nohup starts it, or as a job in the background, was told to ignore them, though JUCE has
+    // taken SIGINT for itself since.
+    for (const auto number : terminationSignals)
+        if (sigismember (&signalsIgnoredAtStart, number) == 1)
+            std::signal (number, SIG_IGN);
+        else
+            ::sigaction (number, &action, nullptr);
 }
 
 } // namespace orvanta::platform

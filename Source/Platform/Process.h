@@ -32,8 +32,15 @@ juce::String getEnvironmentVariable (const juce::String& name);
 /** Sets a variable for the whole process. Not safe while another thread reads the environment. */
 void setEnvironmentVariable (const juce::String& name, const juce::String& value);
 
-/** Shows a local page in the user's web browser. No shell sees the name, and the file is never run. */
-bool openInWebBrowser (const juce::File& page);
+/** Shows a local page in the user's web browser. No shell sees the name, and the file is never run. If no browser
+    could be started, onFailure is given a text that says so, and why, on the message thread. Message thread only.
+*/
+void openInWebBrowser (const juce::File& page, std::function<void (const juce::String& failure)> onFailure);
+
+/** Runs the command with the shell and waits for it, as the C library's system() does, but without ignoring SIGINT
+    and SIGQUIT in the whole program for as long as the command runs. Any thread.
+*/
+int runShellCommand (const char* command);
 
 /** Makes a write to a closed pipe or socket fail, for the whole process, instead of ending it. */
 void ignoreBrokenPipes();
@@ -58,8 +65,10 @@ private:
     JUCE_DECLARE_NON_COPYABLE (ProcessDeadline)
 };
 
-/** Has the message thread call the function when the process is asked to terminate (SIGTERM). A second request ends
-    the process at once, as does the first one if the message thread has not taken it up after that time. Once only.
+/** Has the message thread call the function when the process is asked to end: by SIGTERM, SIGINT (Ctrl+C in its
+    terminal) or SIGHUP (its terminal closed). A second request ends the process at once, as does the first one if the
+    message thread has not taken it up after that time. A signal that the program was started ignoring (as nohup
+    starts it) stays ignored, and SIGQUIT (Ctrl+\ there) still ends it at once with a core dump. Once only.
 */
 void onTerminationRequest (std::function<void()> request, int milliseconds, const juce::String& lastWords);
 

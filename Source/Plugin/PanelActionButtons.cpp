@@ -38,10 +38,12 @@ void OrvantaPluginAudioProcessorEditor::showInfoPage (const juce::File& page)
     // The built-in browser is a second process of the running program, which in a plugin is the host.
     if (instrument.isGuest())
     {
-        if (! platform::openInWebBrowser (page))
-            report (juce::Result::fail ("Could not start the web browser"));
-
-        return;
+        return platform::openInWebBrowser (page,
+                                           [editor = juce::Component::SafePointer (this)] (const juce::String& failure)
+                                           {
+                                               if (editor != nullptr)
+                                                   editor->report (juce::Result::fail (failure));
+                                           });
     }
 
     if (infoWindow == nullptr)

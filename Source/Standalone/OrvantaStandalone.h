@@ -17,7 +17,7 @@ public:
     void initialise (const juce::String& commandLine) override;
     void shutdown() override;
 
-    /** As the close button, but keeping the instrument's state. SIGTERM asks this too. */
+    /** As the close button, but keeping the instrument's state. SIGTERM, SIGINT and SIGHUP ask this too. */
     void systemRequestedQuit() override;
 
 private:

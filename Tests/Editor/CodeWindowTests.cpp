@@ -293,6 +293,14 @@ TEST_F (EditorWindow, HelpOpensThePageOfTheWordAtTheCaret)
         EXPECT_TRUE (waitUntil ([&] { return opened.loadFileAsString() == page.getFullPathName(); })) << word;
     }
 
+    // With no way to a browser, it says so.
+    platform::setEnvironmentVariable ("PATH", folder["nowhere"].getFullPathName());
+    askAbout ("a1", manual);
+    EXPECT_TRUE (waitUntil ([&] { return alerts.messages.size() == 4; }));
+    EXPECT_THAT (alerts.messages[3].toStdString(),
+                 HasSubstr ("No web browser could be started to show " + manual.toStdString()
+                            + "/index.html: xdg-open could not be run (No such file or directory)"));
+
     EXPECT_TRUE (log.take().contains ("hideOutputWindow"));
     platform::setEnvironmentVariable ("PATH", path);
 }

@@ -40,6 +40,21 @@ juce::String readProcessFile (const Application& app, const juce::String& name)
     return run ({ "cat", "/proc/" + juce::String (app.getPid()) + "/" + name });
 }
 
+/** The program's child processes, started by any of its threads. */
+juce::StringArray listChildren (const Application& app)
+{
+    const auto pid = juce::String (app.getPid());
+    return juce::StringArray::fromTokens (
+        run ({ "sh", "-c", "cat /proc/" + pid + "/task/*/children 2>/dev/null; true" }), false);
+}
+
+juce::String findFreePort()
+{
+    juce::DatagramSocket socket;
+    socket.bindToPort (0);
+    return juce::String (socket.getBoundPort());
+}
+
 } // namespace
 
 TEST_F (Program, PlaysASliderAndTheKeyboardAndMutes)
@@ -263,28 +278,153 @@ TEST_F (Program, CompilesOnceForEachStartAndEachOpen)
     EXPECT_EQ (app.quit(), 0);
 }
 
-TEST_F (Program, SigtermAsksAboutUnsavedTextAndKeepsTheStateAsAQuitOfTheSystem)
+/** The window manager's ways, and every signal by which the system or a terminal asks a program to end. */
+TEST_F (Program, EveryWayOutAsksAboutUnsavedTextAndKeepsTheSettings)
 {
-    const JackServer jack;
-    const auto file = write ({});
-    Application app;
-    app.open (file, "Tone");
-    app.openSourceEditor().type ("; unsaved\n");
+    const auto port = findFreePort();
 
-    EXPECT_EQ (app.terminate ({ "Yes" }), 0);
-    EXPECT_TRUE (file.loadFileAsString().startsWith ("; unsaved"));
-    EXPECT_TRUE (appProperties->getUserSettings()->containsKey (SettingKeys::filterState));
+    /** What Csound does as the program is asked to end. */
+    enum class Csound
+    {
+        plays,
+        neverReturns,
+        waitsForACommand
+    };
+
+    const struct
+    {
+        const char* name;
+        Csound csound;
+        Tone tone;
+    } states[] = {
+        { "playing", Csound::plays, {} },
+        { "in a k-cycle that never returns",
+          Csound::neverReturns,
+          { .widgets = "oscserver channel(\"freq\"), socket(\"127.0.0.1\", " + port + ")",
+            .pitch = "chnget:k(\"freq\") > 0 ? chnget:k(\"freq\") : 440" } },
+        { "in a command that its init pass waits for",
+          Csound::waitsForACommand,
+          { .instruments = "iStatus system_i 1, \"exec sleep 600\"" } },
+    };
+
+    const struct
+    {
+        const char* name;
+        int signal;
+        std::function<void (const Window&)> ask = nullptr;
+    } ways[] = {
+        { "the close button", 0,
+          [] (const Window& window) {
+              window.click ({ window.getBounds().getWidth() - 18, 12 });
+          } },
+        { "Alt+F4", 0, [] (const Window& window) { window.press ("alt+F4"); } },
+        { "SIGTERM", SIGTERM },
+        { "SIGINT", SIGINT },
+        { "SIGHUP", SIGHUP },
+    };
+
+    const auto settings = appProperties->getUserSettings();
+
+    for (const auto& state : states)
+    {
+        for (const auto& way : ways)
+        {
+            // A second signal, while the program asks, ends it at once, even while Csound holds it up.
+            for (const bool isAskedTwice : { false, true })
+            {
+                if (isAskedTwice && (way.signal == 0 || state.csound != Csound::neverReturns))
+                    continue;
+
+                SCOPED_TRACE (juce::String (way.name) + (isAskedTwice ? " twice" : "") + ", with Csound " + state.name);
+                const JackServer jack;
+                const auto file = write (state.tone);
+                settings->removeValue (SettingKeys::windowX);
+                settings->removeValue (SettingKeys::filterState);
+
+                Application app;
+                app.open (file, "Tone");
+
+                if (state.csound != Csound::waitsForACommand)
+                    jack.waitForPitch (440);
+
+                if (state.csound == Csound::neverReturns)
+                    run ({ "oscsend", "127.0.0.1", port, "/freq", "f", "3.4e38" });
+
+                if (state.csound != Csound::plays)
+                    app.waitForConsoleText ("Csound stopped responding");
+
+                const auto commands = listChildren (app);
+                app.openSourceEditor().type ("; unsaved\n");
+                const auto start = juce::Time::getMillisecondCounterHiRes();
+
+                if (way.signal == 0)
+                {
+                    way.ask (app.window);
+                    EXPECT_EQ (app.waitForExit ({ "Yes" }), 0);
+                }
+                else if (! isAskedTwice)
+                {
+                    EXPECT_EQ (app.terminate (way.signal, { "Yes" }), 0);
+                }
+                else
+                {
+                    ::kill (app.getPid(), way.signal);
+                    Window ("Orvanta Message").waitUntilActive();
+                    EXPECT_EQ (app.terminate (way.signal), 128 + way.signal);
+                }
+
+                EXPECT_LT (juce::Time::getMillisecondCounterHiRes() - start, 10000);
+                EXPECT_EQ (file.loadFileAsString().startsWith ("; unsaved"), ! isAskedTwice);
+                EXPECT_EQ (settings->containsKey (SettingKeys::windowX), ! isAskedTwice);
+
+                // The state as it is played, kept by a quit that the system asks for.
+                if (state.csound == Csound::plays && way.signal != 0)
+                {
+                    EXPECT_EQ (settings->containsKey (SettingKeys::filterState), ! isAskedTwice);
+                }
+
+                for (const auto& command : commands)
+                    if (command.getIntValue() > 0)
+                        ::kill (command.getIntValue(), SIGKILL);
+            }
+        }
+    }
+
+    // The player has no text to ask about, and takes the same road.
+    for (const auto& way : ways)
+    {
+        if (way.signal == 0)
+            continue;
+
+        SCOPED_TRACE (juce::String ("the player, and ") + way.name);
+        const JackServer jack;
+        settings->removeValue (SettingKeys::windowX);
+        settings->removeValue (SettingKeys::filterState);
+        Application player (write ({}), "Tone");
+        jack.waitForPitch (440);
+        EXPECT_EQ (player.terminate (way.signal), 0);
+        EXPECT_TRUE (settings->containsKey (SettingKeys::windowX));
+        EXPECT_TRUE (settings->containsKey (SettingKeys::filterState));
+    }
+
+    // Started to ignore one, it does: as nohup starts it, or a script starts a job in the background.
+    const auto program = Application::getProgram().getFullPathName();
+
+    for (const auto& [command, signal] : { std::pair (juce::StringArray { "nohup", program }, SIGHUP),
+                                           { { "sh", "-c", "trap '' INT; exec \"$0\"", program }, SIGINT } })
+    {
+        SCOPED_TRACE (command.joinIntoString (" "));
+        Application app (command, "Orvanta", false);
+        ::kill (app.getPid(), signal);
+        juce::Thread::sleep (1000);
+        EXPECT_EQ (app.quit(), 0);
+    }
 }
 
 /** Once its perform call never returns, the audio thread holds its locks for good, and whatever waits for it too. */
 TEST_F (Program, QuitsWithinSecondsWhenCsoundStopsResponding)
 {
-    const auto port = []
-    {
-        juce::DatagramSocket socket;
-        socket.bindToPort (0);
-        return juce::String (socket.getBoundPort());
-    }();
+    const auto port = findFreePort();
 
     const Tone stalling {
         .widgets = "oscserver channel(\"freq\", \"stall\"), socket(\"127.0.0.1\", " + port + ")",
@@ -306,28 +446,22 @@ TEST_F (Program, QuitsWithinSecondsWhenCsoundStopsResponding)
     {
         const char* name;
         juce::StringArray message;
-        bool ownDevice, bySignal;
+        bool ownDevice;
         Meanwhile meanwhile = Meanwhile::nothing;
     };
 
+    // A signal as Csound stops so is among the ways out of EveryWayOutAsksAboutUnsavedTextAndKeepsTheSettings.
     const Road roads[] = {
-        { "a k-cycle that loops for good, and the close button", { "/stall", "f", "1" }, false, false },
-        { "a pitch too high for poscil, and the close button", { "/freq", "f", "3.4e38" }, false, false },
-        { "the same pitch, and SIGTERM", { "/freq", "f", "3.4e38" }, false, true },
-        { "the loop on Csound's own device, and the close button", { "/stall", "f", "1" }, true, false },
-        { "the pitch, another value, and the close button",
-          { "/freq", "f", "3.4e38" },
-          false,
-          false,
-          Meanwhile::sendsAgain },
+        { "a k-cycle that loops for good, and the close button", { "/stall", "f", "1" }, false },
+        { "a pitch too high for poscil, and the close button", { "/freq", "f", "3.4e38" }, false },
+        { "the loop on Csound's own device, and the close button", { "/stall", "f", "1" }, true },
+        { "the pitch, another value, and the close button", { "/freq", "f", "3.4e38" }, false, Meanwhile::sendsAgain },
         { "the pitch, a save that recompiles at once, and the close button",
           { "/freq", "f", "3.4e38" },
-          false,
           false,
           Meanwhile::savesAtOnce },
         { "the pitch, Audio Settings, and the close button",
           { "/freq", "f", "3.4e38" },
-          false,
           false,
           Meanwhile::opensAudioSettings },
     };
@@ -383,11 +517,7 @@ TEST_F (Program, QuitsWithinSecondsWhenCsoundStopsResponding)
 
         const auto start = juce::Time::getMillisecondCounterHiRes();
 
-        if (road.bySignal)
-        {
-            EXPECT_EQ (app.terminate(), 0);
-        }
-        else if (editor)
+        if (editor)
         {
             EXPECT_EQ (app.quit(), 0);
             EXPECT_TRUE (file.loadFileAsString().startsWith ("; kept"));
@@ -678,6 +808,87 @@ TEST_F (Program, ACsoundBesideItIsLoadedUntilThePreferenceIsSwitchedOff)
     }
 
     EXPECT_TRUE (bundled.exists());
+}
+
+/** Every road of the source editor to a manual in the web browser, with a PATH on which none can be started. */
+TEST_F (Program, HelpWithNoWebBrowserSaysSoAndLeavesNoChildBehind)
+{
+    const auto manual = folder["manual"];
+    folder.write ("manual/index.html", "<h1>Csound</h1>");
+    OrvantaUtils::setPreference (appProperties.get(), SettingKeys::csoundHelpDir, manual.getFullPathName());
+
+    // The real xdg-open and the tools that it calls, but no browser; and a PATH that does not even hold xdg-open.
+    const auto tools = folder["tools"];
+    ASSERT_TRUE (tools.createDirectory());
+
+    for (const auto* tool : { "xdg-open", "xdg-mime", "basename", "cat", "cut", "dirname", "grep", "head", "readlink",
+                              "sed", "tr", "uname", "which" })
+        for (const auto& place : juce::StringArray::fromTokens (platform::getEnvironmentVariable ("PATH"), ":", {}))
+            if (const auto found = juce::File (place).getChildFile (tool); found.existsAsFile())
+            {
+                found.createSymbolicLink (tools.getChildFile (tool), false);
+                break;
+            }
+
+    ASSERT_TRUE (tools.getChildFile ("xdg-open").exists());
+    const auto helpMenu = [] (const Window& editor) { editor.click ({ 268, 33 }); };
+
+    const struct
+    {
+        const char* name;
+        std::function<void (const Window&)> ask;
+    } roads[] = {
+        { "F1 in the orchestra", [] (const Window& editor) { editor.press ("ctrl+End Up F1"); } },
+        { "F1 in the widgets' section", [] (const Window& editor) { editor.press ("ctrl+Home Down F1"); } },
+        { "Help > View Csound Manual",
+          [&] (const Window& editor)
+          {
+              helpMenu (editor);
+              Application::chooseFromMenu ({ 0 });
+          } },
+        { "Help > View Orvanta Manual",
+          [&] (const Window& editor)
+          {
+              helpMenu (editor);
+              Application::chooseFromMenu ({ 1 });
+          } },
+        { "Opcode Help of the text's own menu",
+          [] (const Window& editor)
+          {
+              // Picked by the pointer: the menu opens wherever the pointer is by the time that the editor hears of
+              // the click. It takes a press only once it has been open a while, and sees one only as its timer looks.
+              editor.click ({ 300, 400 }, 3);
+              const Window menu ("menu");
+              constexpr juce::Point opcodeHelp (60, 107); // below four items and a line
+              menu.waitUntilOpen().pointAt (opcodeHelp);
+              waitFor ("Opcode Help to be picked",
+                       [&]
+                       {
+                           xdotool ("sleep 0.3 mousedown 1 sleep 0.2 mouseup 1");
+                           return ! menu.isOpen();
+                       });
+          } },
+    };
+
+    for (const auto& path : { tools, folder["nowhere"] })
+    {
+        SCOPED_TRACE (path.getFullPathName());
+        Application app ({ "env", "PATH=" + path.getFullPathName(), Application::getProgram().getFullPathName() },
+                         "Orvanta", false);
+        app.open (write ({}), "Tone");
+        const auto editor = app.openSourceEditor();
+
+        for (const auto& road : roads)
+        {
+            SCOPED_TRACE (road.name);
+            road.ask (editor);
+            Window ("Orvanta Message").waitUntilActive().takePicture ("no-web-browser");
+            Application::answer ("Ok");
+            EXPECT_EQ (listChildren (app), juce::StringArray());
+        }
+
+        EXPECT_EQ (app.quit(), 0);
+    }
 }
 
 TEST_F (Program, EachInfoButtonShowsItsOwnPageAndClosingEndsTheBrowser)

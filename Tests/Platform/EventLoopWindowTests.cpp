@@ -153,8 +153,18 @@ TEST (EventLoop, EveryCallbackReturnsAtOnceWithNothingToRead)
     const platform::SidewaysWheel wheel;
     int numRequests = 0;
     platform::onTerminationRequest ([&] { ++numRequests; }, 60000, "ended");
+
+    // A browser that is still starting.
+    const TempFolder folder;
+    const auto path = platform::getEnvironmentVariable ("PATH");
+    folder.write ("bin/xdg-open", "#!/bin/sh\nPATH='" + path + "' exec sleep 60").setExecutePermission (true);
+    platform::setEnvironmentVariable ("PATH", folder["bin"].getFullPathName());
+    platform::openInWebBrowser (folder.write ("page.html", {}), [] (const juce::String&) {});
+    platform::setEnvironmentVariable ("PATH", path);
+
     const auto files = juce::LinuxEventLoopInternal::getRegisteredFds();
-    ASSERT_GE (files.size(), 5u) << "the display, JUCE's queue, the queued events, the wheel and the request";
+    ASSERT_GE (files.size(), 6u)
+        << "the display, JUCE's queue, the queued events, the wheel, the request and the child";
 
     for (const auto file : files)
     {

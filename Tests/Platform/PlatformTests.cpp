@@ -259,6 +259,29 @@ TEST (Fonts, EveryStandInIsInstalled)
         EXPECT_TRUE (juce::Font::findAllTypefaceStyles (getInstalledTypefaceName (name)).contains ("Bold")) << name;
 }
 
+TEST (ShellCommand, EndsAsTheCLibrarysDoesButLeavesCtrlCToTheProgram)
+{
+    for (const auto* command : { "true", "exit 3", "kill -KILL $$", "test \"$0\" = sh", "exec 2>&-; nonsense" })
+        EXPECT_EQ (runShellCommand (command), std::system (command)) << command;
+
+    EXPECT_EQ (runShellCommand (nullptr), std::system (nullptr));
+
+    // The C library's ignores it in the whole process for as long as the command runs.
+    const auto handler = std::signal (SIGINT, [] (int) {});
+    const test::TempFolder folder;
+    const auto started = folder["started"];
+    std::thread command ([&] { runShellCommand (("touch '" + started.getFullPathName() + "'; sleep 1").toRawUTF8()); });
+    ASSERT_TRUE (test::waitUntil ([&] { return started.exists(); }));
+
+    struct sigaction action
+    {
+    };
+    ::sigaction (SIGINT, nullptr, &action);
+    EXPECT_NE (action.sa_handler, SIG_IGN);
+    command.join();
+    std::signal (SIGINT, handler);
+}
+
 TEST (Process, KnowsItsFolderAndTheNameItWasStartedBy)
 {
     const auto expectedName = getEnvironmentVariable ("EXPECTED_NAME");

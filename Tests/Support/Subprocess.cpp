@@ -30,6 +30,15 @@ Subprocess::Subprocess (const juce::StringArray& command, const juce::File& log)
     if (pid == 0)
     {
         ::prctl (PR_SET_PDEATHSIG, SIGTERM);
+
+        // As from a terminal, however the tests were started: with no signal blocked, and none ignored that ends it.
+        sigset_t none;
+        sigemptyset (&none);
+        ::sigprocmask (SIG_SETMASK, &none, nullptr);
+
+        for (const auto number : { SIGTERM, SIGINT, SIGHUP, SIGQUIT })
+            std::signal (number, SIG_DFL);
+
         const auto output = ::open (logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
         ::dup2 (output, STDOUT_FILENO);
         ::dup2 (output, STDERR_FILENO);

@@ -158,9 +158,9 @@ int Application::quit (const juce::StringArray& answers)
     return waitForExit (answers);
 }
 
-int Application::terminate (const juce::StringArray& answers)
+int Application::terminate (int signal, const juce::StringArray& answers)
 {
-    ::kill (getPid(), SIGTERM);
+    ::kill (getPid(), signal);
     return waitForExit (answers);
 }
 

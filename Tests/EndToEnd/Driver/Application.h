@@ -68,8 +68,8 @@ public:
     /** Closes the main window, gives the answers to any questions, and returns the exit status. */
     int quit (const juce::StringArray& answers = {});
 
-    /** The same, but asks with SIGTERM, as the system does. */
-    int terminate (const juce::StringArray& answers = {});
+    /** The same, but asks with a signal, as the system or the terminal does. */
+    int terminate (int signal, const juce::StringArray& answers = {});
 
     /** Gives the answers, waits until the program has ended, as after a click on its close button, and returns the
         exit status.
