@@ -149,7 +149,7 @@ TEST_F (Program, ThePlayerKeepsTheInstrumentsOwnWritesWithinEachWidgetsRange)
     ASSERT_TRUE (waitUntil ([&] { return folder["tone_0.snaps"].exists(); }));
 
     // As the system ends it, the player keeps its state.
-    EXPECT_EQ (app.terminate(), 0);
+    EXPECT_EQ (app.terminate (SIGTERM), 0);
 
     juce::MemoryBlock state;
     ASSERT_TRUE (state.fromBase64Encoding (appProperties->getUserSettings()->getValue (SettingKeys::filterState)));
