@@ -6,8 +6,10 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/keysym.h>
 
+#include <map>
 #include <optional>
 
 namespace orvanta::platform
@@ -291,9 +293,109 @@ bool isPlaceUnsettled (::Display* display, XEvent& event)
            && findPeer (window) != nullptr && ! isShown (display, window);
 }
 
-/** What JUCE reads its events and window properties with. */
+/** What JUCE reads its events and window properties with, and places its windows with. */
 juce::X11Symbols::XNextEvent readEventForJuce = nullptr;
 juce::X11Symbols::XGetWindowProperty readPropertyForJuce = nullptr;
+juce::X11Symbols::XSetWMNormalHints setNormalHintsForJuce = nullptr;
+juce::X11Symbols::XMoveResizeWindow moveWindowForJuce = nullptr;
+juce::X11Symbols::XGetGeometry readGeometryForJuce = nullptr;
+juce::X11Symbols::XTranslateCoordinates translateForJuce = nullptr;
+
+/** Where JUCE last put each of its windows, on the screen. */
+std::map<::Window, juce::Rectangle<int>> placesAsked;
+
+/** Asks the window manager to keep the window itself where it is put, whatever frame it gives it. Left to its own
+    rule, it puts the frame there, and JUCE makes up for that only once it has heard how large the frame is: a window
+    with a title bar opened a title bar's height lower or not by whether that news came before it was placed.
+*/
+void setNormalHints (::Display* display, ::Window window, XSizeHints* hints)
+{
+    hints->flags |= PWinGravity;
+    hints->win_gravity = StaticGravity;
+    setNormalHintsForJuce (display, window, hints);
+}
+
+/** Moves a window where JUCE puts it: JUCE moves it up and left by its frame, which the window manager no longer
+    adds (see setNormalHints).
+*/
+void moveWindow (::Display* display, ::Window window, int x, int y, unsigned int width, unsigned int height)
+{
+    if (auto* peer = findPeer (window); peer != nullptr && juce::MessageManager::existsAndIsCurrentThread())
+        if (const auto& frame = peer->getFrameSizeIfPresent())
+        {
+            const auto border = frame->multipliedBy (peer->getPlatformScaleFactor());
+            x += border.getLeft();
+            y += border.getTop();
+        }
+
+    if (juce::MessageManager::existsAndIsCurrentThread())
+        placesAsked[window] = { x, y, (int) width, (int) height };
+
+    moveWindowForJuce (display, window, x, y, width, height);
+}
+
+/** The place that JUCE last gave the window, until the display has it there. JUCE reads its window's place back
+    right after it moves it, and as it is shown, and takes what it reads for its own; but a window manager takes the
+    move in its own time, also after showing the window, and until then the display still has the window where it
+    stood before: at the corner, with JUCE's first size, where JUCE would put it back.
+*/
+const juce::Rectangle<int>* findPlaceAsked (::Window window)
+{
+    if (! juce::MessageManager::existsAndIsCurrentThread())
+        return nullptr;
+
+    const auto place = placesAsked.find (window);
+
+    if (place == placesAsked.end())
+        return nullptr;
+
+    if (findPeer (window) == nullptr)
+    {
+        placesAsked.erase (place);
+        return nullptr;
+    }
+
+    return &place->second;
+}
+
+/** Forgets the place asked once the display has the window at that size: the window manager has taken the move. */
+void forgetPlaceTaken (const XEvent& event)
+{
+    if (event.type != ConfigureNotify || event.xconfigure.send_event)
+        return;
+
+    if (const auto place = placesAsked.find (event.xconfigure.window);
+        place != placesAsked.end() && place->second.getWidth() == event.xconfigure.width
+        && place->second.getHeight() == event.xconfigure.height)
+        placesAsked.erase (place);
+}
+
+Status readGeometry (::Display* display, ::Drawable drawable, ::Window* root, int* x, int* y, unsigned int* width,
+                     unsigned int* height, unsigned int* border, unsigned int* depth)
+{
+    const auto result = readGeometryForJuce (display, drawable, root, x, y, width, height, border, depth);
+
+    if (const auto* asked = findPlaceAsked (drawable); result != 0 && asked != nullptr)
+    {
+        *width = (unsigned int) asked->getWidth();
+        *height = (unsigned int) asked->getHeight();
+    }
+
+    return result;
+}
+
+Bool translate (::Display* display, ::Window from, ::Window to, int x, int y, int* toX, int* toY, ::Window* child)
+{
+    const auto result = translateForJuce (display, from, to, x, y, toX, toY, child);
+
+    if (const auto* asked = findPlaceAsked (from); result != 0 && asked != nullptr && to == DefaultRootWindow (display))
+    {
+        *toX = asked->getX() + x;
+        *toY = asked->getY() + y;
+    }
+
+    return result;
+}
 
 /** Reads a property for JUCE, and gives a modal window's minimised state as normal. JUCE ends the modal state of a
     window as soon as it finds it minimised, as if it had been closed, which would answer a question or shut a dialog
@@ -353,6 +455,8 @@ int readEvent (::Display* display, XEvent* event)
     if (event->type == keyPressEvent)
         takeModifierKeysFrom (event->xkey);
 
+    forgetPlaceTaken (*event);
+
     // An event for no window, which JUCE passes over.
     if (isPlaceUnsettled (display, *event) || bringBackModalWindowsOn (*event) || holdKeyForModalWindow (*event))
         event->xany.window = None;
@@ -382,6 +486,10 @@ public:
             auto& xlib = *juce::X11Symbols::getInstance();
             readEventForJuce = std::exchange (xlib.xNextEvent, readEvent);
             readPropertyForJuce = std::exchange (xlib.xGetWindowProperty, readProperty);
+            setNormalHintsForJuce = std::exchange (xlib.xSetWMNormalHints, setNormalHints);
+            moveWindowForJuce = std::exchange (xlib.xMoveResizeWindow, moveWindow);
+            readGeometryForJuce = std::exchange (xlib.xGetGeometry, readGeometry);
+            translateForJuce = std::exchange (xlib.xTranslateCoordinates, translate);
         }
     }
 

@@ -129,12 +129,7 @@ TEST_P (Place, OpensWhereTheProgramPutsItWhileTheWindowManagerIsSlow)
         const auto opener = kind.findOpener (*this).activate().getBounds();
         kind.open (*this);
         const auto placed = window.waitUntilActive().getBounds();
-        const auto wanted = kind.findPlace (opener, placed).getPosition();
-
-        // A dialog with a title bar stands there, or its frame does: JUCE places the one or the other by whether it
-        // has heard yet how high the window manager's title bar is.
-        EXPECT_TRUE (placed.getPosition() == wanted || window.getFrame().addedTo (placed).getPosition() == wanted)
-            << placed.toString() << " from " << opener.toString();
+        EXPECT_EQ (placed, kind.findPlace (opener, placed)) << "from " << opener.toString();
         window.pressToClose (kind.closingKeys);
     }
 }
