@@ -269,26 +269,12 @@ bool isShown (::Display* display, ::Window window)
     a new parent, and sends what it read back with the window's first paint. While the window manager takes a window
     on, the window stands in a frame that is not placed yet, at the corner of the screen, and what JUCE read there
     would move it there. A window manager places the frame before it shows it, so JUCE hears of such a change only
-    while the window is shown, and once more as it is shown: the place that the program gave it holds until then.
-    Returns whether JUCE is to pass the event over.
+    while the window is shown: the place that the program gave it holds until then. Returns whether JUCE is to pass
+    the event over.
 */
 bool isPlaceUnsettled (::Display* display, XEvent& event)
 {
     const auto window = event.xany.window;
-
-    if (event.type == MapNotify && event.xmap.window == window && findPeer (window) != nullptr)
-    {
-        XEvent shown {};
-        shown.xconfigure.type = ConfigureNotify;
-        shown.xconfigure.send_event = True;
-        shown.xconfigure.display = display;
-        shown.xconfigure.event = shown.xconfigure.window = window;
-
-        // Next in the queue, after JUCE has handled the showing.
-        XPutBackEvent (display, &shown);
-        return false;
-    }
-
     return (event.type == ConfigureNotify || event.type == ReparentNotify || event.type == GravityNotify)
            && findPeer (window) != nullptr && ! isShown (display, window);
 }
