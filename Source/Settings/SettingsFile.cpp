@@ -2,6 +2,7 @@
 
 #include "Platform/Files.h"
 #include "Platform/Xml.h"
+#include "Platform/XmlLine.h"
 #include "Settings/Settings.h"
 
 namespace orvanta
@@ -20,11 +21,6 @@ constexpr const char* valueAttribute = "val";
 
 constexpr int millisecondsBeforeSaving = 3000;
 
-juce::String toValue (const juce::XmlElement& element)
-{
-    return element.toString (juce::XmlElement::TextFormat().singleLine().withoutHeader());
-}
-
 /** The values that JUCE takes from a settings file: an element in a value is kept as its text. */
 juce::StringPairArray readValues (const juce::XmlElement& settings)
 {
@@ -35,8 +31,8 @@ juce::StringPairArray readValues (const juce::XmlElement& settings)
         const auto* element = value->getFirstChildElement();
 
         if (const auto name = value->getStringAttribute (stored::nameAttribute); name.isNotEmpty())
-            values.set (name,
-                        element != nullptr ? toValue (*element) : value->getStringAttribute (stored::valueAttribute));
+            values.set (name, element != nullptr ? platform::writeXmlLine (*element)
+                                                 : value->getStringAttribute (stored::valueAttribute));
     }
 
     return values;
@@ -90,7 +86,7 @@ juce::String writeAsJuce (const juce::StringPairArray& values)
         value->setAttribute (stored::nameAttribute, values.getAllKeys()[i]);
 
         if (auto element = looksLikeXml (text) ? platform::parseWholeXml (text) : nullptr;
-            element && toValue (*element) == text)
+            element && platform::writeXmlLine (*element) == text)
             value->addChildElement (element.release());
         else
             value->setAttribute (stored::valueAttribute, text);
@@ -135,6 +131,11 @@ SettingsFile::SettingsFile (const juce::File& settingsFile, Report reporter)
 SettingsFile::~SettingsFile()
 {
     saveIfNeeded();
+}
+
+void SettingsFile::setValue (juce::StringRef key, const juce::XmlElement* xml)
+{
+    juce::PropertySet::setValue (key, xml != nullptr ? juce::var (platform::writeXmlLine (*xml)) : juce::var());
 }
 
 void SettingsFile::reload()

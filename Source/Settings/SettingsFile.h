@@ -24,6 +24,11 @@ public:
 
     const juce::File& getFile() const { return file; }
 
+    using juce::PropertySet::setValue;
+
+    /** As JUCE's, for any tree: JUCE's own writer of a value reads past a null pointer for some that users store. */
+    void setValue (juce::StringRef key, const juce::XmlElement* xml);
+
     /** Reads the file again as it stands, in place of all that is held. */
     void reload();
 

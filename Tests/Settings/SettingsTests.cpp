@@ -105,6 +105,35 @@ TEST (Settings, AValidFileIsReadAsItStandsAndWrittenOnlyWhenSaved)
     EXPECT_EQ (read (SettingKeys::windowX), 5);
 }
 
+TEST (Settings, AValueOfTextBesideElementsIsReadSetAndSavedWhole)
+{
+    juce::String attributes;
+
+    for (int i = 0; i < 20; ++i)
+        attributes << " p" << i << "=\"" << i << "\"";
+
+    // JUCE's own writer of a value fails on an element after text that holds elements, or attributes past a line.
+    for (const auto& tree :
+         juce::StringArray { "<a>t<b><c/></b></a>", "<a>t<b" + attributes + "/></a>", "<a><b>x</b>y &amp;<c/></a>" })
+    {
+        SCOPED_TRACE (tree);
+        startFrom (R"(<PROPERTIES><VALUE name="read">)" + tree + "</VALUE></PROPERTIES>");
+        const auto element = juce::parseXML (tree);
+        ASSERT_NE (element, nullptr);
+        appProperties->getUserSettings()->setValue ("set", element.get());
+
+        for (const auto* when : { "held", "saved and read again" })
+        {
+            SCOPED_TRACE (when);
+            EXPECT_EQ (appProperties->getUserSettings()->getValue ("read"), tree);
+            EXPECT_EQ (appProperties->getUserSettings()->getValue ("set"), tree);
+            EXPECT_EQ (takeSettingsProblems(), "");
+            tearDownSettings();
+            setUpSettings();
+        }
+    }
+}
+
 TEST (Settings, AValueThatDoesNotReadAsXmlIsReportedAndNotUsedAndTheRestIsKept)
 {
     struct Value
