@@ -200,6 +200,27 @@ TEST (DesignerText, TheNumbersOfOneIdentifierAreCheckedAgainstEachOther)
         { "xypad rangex(0, 1, 0), rangey(0, 1, 0)", { { "valuey", "-1" } }, "\"-1\" must not be below the miny, 0" },
         { "xypad rangex(0, 1, 0), rangey(0, 1, 0)", { { "maxy", "-1" } }, "\"-1\" must be above the miny, 0" },
         { "xypad rangex(0, 1, 0), rangey(0, 1, 0)", { { "valuex", "1" }, { "valuey", "0.5" } }, nullptr },
+        { "checkbox value(0)", { { "value", "1" } }, nullptr },
+        { "checkbox value(0)", { { "value", "5" } }, "\"5\" must be 0 for off or 1 for on" },
+        { "checkbox value(0)", { { "value", "0.5" } }, "\"0.5\" must be 0 for off or 1 for on" },
+        { "button value(1)", { { "value", "-1" } }, "\"-1\" must be 0 for off or 1 for on" },
+        { "button value(1)", { { "value", "0" } }, nullptr },
+        { "combobox items(\"a\", \"b\", \"c\")", { { "value", "3" } }, nullptr },
+        { "combobox items(\"a\", \"b\", \"c\")",
+          { { "value", "7" } },
+          "\"7\" must be the number of an item, from 1 to 3" },
+        { "combobox items(\"a\", \"b\", \"c\")",
+          { { "value", "0" } },
+          "\"0\" must be the number of an item, from 1 to 3" },
+        { "combobox items(\"a\", \"b\", \"c\")",
+          { { "value", "1.5" } },
+          "\"1.5\" is not a whole number: it must be the number of an item, from 1 to 3" },
+        { "combobox items(\"a\", \"b\", \"c\"), value(3)",
+          { { "text", List { "a", "b" } } },
+          "the value, 3, would name no item" },
+        { "combobox items(\"a\", \"b\"), value(2)", { { "text", List { "x", "y", "z" } }, { "value", "3" } }, nullptr },
+        { "combobox populate(\"*.snaps\")", { { "value", "40" } }, nullptr },
+        { "combobox populate(\"*.snaps\")", { { "value", "0" } }, "\"0\" must be the number of an item, from 1" },
     };
 
     for (const auto& [line, edits, refusal] : cases)
@@ -222,7 +243,12 @@ TEST (DesignerText, TheNumbersOfOneIdentifierAreCheckedAgainstEachOther)
         const OrvantaGUIClass written (text.getCode (0));
 
         for (const auto& edit : edits)
-            EXPECT_EQ (written.getDoubleProp (edit.name), edit.value.toString().getDoubleValue()) << where;
+        {
+            if (! edit.value.isArray())
+            {
+                EXPECT_EQ (written.getDoubleProp (edit.name), edit.value.toString().getDoubleValue()) << where;
+            }
+        }
     }
 }
 
