@@ -46,6 +46,11 @@ TEST (DesignerText, MovesAWidgetHoweverItsLinePlacesIt)
     for (const auto& [line, moved] : cases)
         EXPECT_EQ (withBounds (line, { 5, 6, 7, 8 }), moved);
 
+    // What gives the same pixels stays as the line gives it: a width of half a pixel is no width of 0.
+    EXPECT_EQ (withBounds ("rslider bounds(10, 100, 0.5, 60.7)", { 30, 100, 0, 60 }),
+               "rslider bounds(30, 100, 0.5, 60.7)");
+    EXPECT_EQ (withBounds ("label pos(1.5, 2), size(0.25, 4)", { 1, 9, 0, 5 }), "label pos(1.5, 9), size(0.25, 5)");
+
     EXPECT_EQ (
         after (R"x(form caption("a")|label size(1, 2), text("form"))x", [] (auto& t) { setFormSize (t, 640, 480); }),
         R"x(form caption("a"), size(640, 480)|label size(1, 2), text("form"))x");
@@ -124,6 +129,7 @@ TEST (DesignerText, APropertyEditRewritesOnlyItsIdentifierOrIsRefused)
         { R"x(combobox items("a"), colour("red"))x", "text", List { "x", "y" },
           R"x(combobox items("x", "y"), colour("red"))x" },
         { "label pos(1, 2), size(3, 4)", "left", "20", "label pos(20, 2), size(3, 4)" },
+        { "rslider bounds(10, 100, 0.5, 60)", "left", "20", "rslider bounds(20, 100, 0.5, 60)" },
         { "image line(2), shape(\"sharp\")", "line", "3", "image line(3), shape(\"sharp\")" },
         { "hslider min(5), max(9)", "min", "0", "hslider max(9)" },
         { R"x(xypad channel("x", "y"))x", "ychannel", "up", R"x(xypad channel("x", "up"))x" },
