@@ -117,12 +117,18 @@ void ChildAlias::restack (juce::Component& component) const
 
 void ChildAlias::addChanges (std::vector<designer::Placement>& changes) const
 {
+    const auto change = [&] (int line, juce::Rectangle<int> bounds, juce::Rectangle<int> start)
+    {
+        changes.push_back (
+            { line, bounds, bounds.getWidth() == start.getWidth() && bounds.getHeight() == start.getHeight() });
+    };
+
     if (target != nullptr && target->getBounds() != targetStartBounds)
-        changes.push_back ({ lineNumber, target->getBounds() });
+        change (lineNumber, target->getBounds(), targetStartBounds);
 
     for (const auto& [child, start] : children)
         if (child != nullptr && child->getBounds() != start)
-            changes.push_back ({ lineOf (*child), child->getBounds() });
+            change (lineOf (*child), child->getBounds(), start);
 }
 
 //==============================================================================

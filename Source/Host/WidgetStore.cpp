@@ -83,6 +83,67 @@ juce::String joinMessages (const juce::String& unseen, const juce::String& newes
     return names + newest;
 }
 
+bool isPadAxis (const Widget& widget, const char* letter)
+{
+    return widget.type == ids::xypad && widget.descriptor.getStringProp (ids::xychannel) == letter;
+}
+
+/** A pad's second axis shares the identifier channel of its first, which takes the texts for both. */
+bool isSecondAxis (const std::vector<Widget>& interactive, size_t index)
+{
+    return index > 0 && isPadAxis (interactive[index], "Y") && isPadAxis (interactive[index - 1], "X")
+           && interactive[index].identChannel == interactive[index - 1].identChannel;
+}
+
+/** The number of its line that gives a widget its value: a pad's axis has its own. */
+const juce::Identifier& getValueName (const Widget& widget)
+{
+    return isPadAxis (widget, "X") ? ids::valuex : isPadAxis (widget, "Y") ? ids::valuey : ids::value;
+}
+
+/** The widget on the panel, and a host's parameter, keep the range that the line gives. So must the store, or it would
+    keep a value that they cannot show.
+*/
+const juce::Identifier* const rangeNames[] = { &ids::min,    &ids::max,  &ids::range, &ids::minx,  &ids::maxx,
+                                               &ids::rangex, &ids::miny, &ids::maxy,  &ids::rangey };
+
+/** Parses an identifier-channel text into the descriptor, all but its range. */
+void parseKeepingRange (OrvantaGUIClass& descriptor, const juce::String& text)
+{
+    std::vector<std::optional<juce::var>> kept;
+
+    for (const auto* name : rangeNames)
+        kept.push_back (descriptor.properties.contains (*name) ? std::optional (descriptor.properties[*name])
+                                                               : std::nullopt);
+
+    descriptor.parse (" " + text);
+
+    for (size_t i = 0; i < kept.size(); ++i)
+    {
+        if (kept[i])
+            descriptor.properties.set (*rangeNames[i], *kept[i]);
+        else
+            descriptor.properties.remove (*rangeNames[i]);
+    }
+}
+
+/** A pad's axis has a channel of the pad's two, and the second a name of its own. */
+void keepAxis (Widget& widget)
+{
+    auto& descriptor = widget.descriptor;
+
+    if (isPadAxis (widget, "X"))
+        descriptor.setStringProp (ids::channel, descriptor.getStringProp (ids::xchannel));
+
+    if (isPadAxis (widget, "Y"))
+    {
+        descriptor.setStringProp (ids::channel, descriptor.getStringProp (ids::ychannel));
+
+        if (const auto name = descriptor.getStringProp (ids::name); ! name.endsWithIgnoreCase ("dummy"))
+            descriptor.setStringProp (ids::name, name + "dummy");
+    }
+}
+
 } // namespace
 
 void WidgetStore::Widget::readDescriptor()
@@ -173,7 +234,8 @@ void WidgetStore::connect (CsoundEngine& engine)
 
     for (const auto list : { List::interactive, List::layout })
         for (size_t i = 0; i < get (list).size(); ++i)
-            if (const auto& name = get (list)[i].identChannel; name.isNotEmpty())
+            if (const auto& name = get (list)[i].identChannel;
+                name.isNotEmpty() && ! (list == List::interactive && isSecondAxis (interactive, i)))
                 if (auto* source = engine.findStringChannel (name))
                     identifierLinks.push_back ({ source, list, i });
 }
@@ -392,38 +454,54 @@ void WidgetStore::readIdentifierChannels (CsoundEngine& engine)
 
 bool WidgetStore::applyIdentifiers (CsoundEngine& engine, const IdentifierLink& link, const juce::String& text)
 {
-    auto& widget = get (link.list)[link.index];
-    auto& descriptor = widget.descriptor;
-    const auto getChannels = [&] { return std::tuple (widget.channel, widget.identChannel, widget.carriesText); };
+    const auto getChannels = [this, &link]
+    {
+        const auto& widget = get (link.list)[link.index];
+        return std::tuple (widget.channel, widget.identChannel, widget.carriesText);
+    };
     const auto oldChannels = getChannels();
 
-    if (link.list == List::interactive)
-        descriptor.setNumProp (ids::value, parameters[link.index].value);
-
-    descriptor.parse (" " + text);
-    widget.readDescriptor();
-    widget.unseenMessages = joinMessages (widget.unseenMessages, text);
-
-    if (link.list == List::interactive)
+    if (link.list == List::layout)
     {
-        // The channel must follow a value() or range(), or the next read-back would undo it.
-        if (const auto value = getRange (link.index).limit (descriptor.getDoubleProp (ids::value));
-            value && std::exchange (parameters[link.index].value, *value) != *value)
-        {
-            if (sendsItemText (widget))
-                engine.setChannel (widget.channel, getItemText (widget, *value));
-            else if (! widget.carriesText)
-                engine.setChannel (widget.channel, (double) *value);
-        }
-
-        markChanged (link.index);
+        auto& widget = layout[link.index];
+        widget.descriptor.parse (" " + text);
+        widget.readDescriptor();
+        widget.unseenMessages = joinMessages (widget.unseenMessages, text);
+        layoutHasMessages = true;
     }
     else
     {
-        layoutHasMessages = true;
+        for (auto index = link.index;
+             index == link.index || (index < interactive.size() && isSecondAxis (interactive, index)); ++index)
+            applyIdentifiers (engine, index, text);
     }
 
     return getChannels() != oldChannels;
+}
+
+void WidgetStore::applyIdentifiers (CsoundEngine& engine, size_t index, const juce::String& text)
+{
+    auto& widget = interactive[index];
+    const auto& valueName = getValueName (widget);
+    const auto range = getRange (index);
+
+    widget.descriptor.setNumProp (valueName, parameters[index].value);
+    parseKeepingRange (widget.descriptor, text);
+    keepAxis (widget);
+    widget.readDescriptor();
+    widget.unseenMessages = joinMessages (widget.unseenMessages, text);
+
+    // The channel must follow a value(), or the next read-back would undo it.
+    if (const auto value = range.limit (widget.descriptor.getDoubleProp (valueName));
+        value && std::exchange (parameters[index].value, *value) != *value)
+    {
+        if (sendsItemText (widget))
+            engine.setChannel (widget.channel, getItemText (widget, *value));
+        else if (! widget.carriesText)
+            engine.setChannel (widget.channel, (double) *value);
+    }
+
+    markChanged (index);
 }
 
 } // namespace orvanta

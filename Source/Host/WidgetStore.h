@@ -123,6 +123,9 @@ private:
     /** Returns whether the text has renamed a channel or changed its type. */
     bool applyIdentifiers (CsoundEngine& engine, const IdentifierLink& link, const juce::String& text);
 
+    /** To a value widget: its looks, and a value held to the range that it keeps. */
+    void applyIdentifiers (CsoundEngine& engine, size_t index, const juce::String& text);
+
     juce::CriticalSection lock;
     std::vector<Widget> layout, interactive;
     std::vector<Parameter> parameters;

@@ -1,5 +1,6 @@
 #include "PluginClient/WidgetParameter.h"
 
+#include "Host/ValueRange.h"
 #include "Platform/Numbers.h"
 
 namespace orvanta
@@ -21,11 +22,16 @@ WidgetParameter::WidgetParameter (OrvantaPluginAudioProcessor& owner, int parame
         min = 1;
         updateRange();
     }
-    else if (type != OrvantaIDs::button && type != OrvantaIDs::checkbox)
+    else
     {
-        min = descriptor.properties[OrvantaIDs::min];
-        max = descriptor.properties[OrvantaIDs::max];
-        step = descriptor.properties[OrvantaIDs::sliderincr];
+        // What the panel and the store hold the widget to: a slider whose line gives a minimum not below its maximum
+        // has it lowered.
+        const auto range = ValueRange::of (descriptor, 0);
+        min = range.lowest;
+        max = range.highest;
+
+        if (! range.isWhole)
+            step = descriptor.properties[OrvantaIDs::sliderincr];
     }
 }
 

@@ -86,7 +86,7 @@ TEST_F (Designing, AWidgetTooSmallToPickHasAFrameThatMovesItAtItsOwnSize)
 
     drag (2, { 20, 0 });
     drag (3, { 0, 296 });
-    EXPECT_EQ (getGui(), "rslider bounds(30, 100, 0, 60)\nlabel bounds(100, 294, 20, 2)");
+    EXPECT_EQ (getGui(), "rslider bounds(30, 100, 0.5, 60)\nlabel bounds(100, 294, 20, 2)");
 }
 
 TEST_F (Designing, EveryItemOfTheInsertMenuAddsItsLineAtThePointer)

@@ -184,6 +184,17 @@ juce::String findUnusable (const OrvantaGUIClass& old, const juce::Identifier& p
     if (parts.size() > 1)
         return {};
 
+    // A check box and a button are off or on, and a combo box starts on one of its items.
+    if (const auto type = old.getStringProp (ids::type);
+        property == ids::value && (type == ids::checkbox || type == ids::button || type == ids::combobox))
+    {
+        const bool isComboBox = type == ids::combobox;
+        const auto numItems = old.getStringArrayProp (ids::text).size();
+
+        if (number != std::trunc (number) || number < (isComboBox ? 1 : 0) || number > (isComboBox ? numItems : 1))
+            return "a value that it cannot show";
+    }
+
     auto meant = old;
     meant.properties.set (property, number);
     return findUnusable (meant);

@@ -46,6 +46,11 @@ TEST (DesignerText, MovesAWidgetHoweverItsLinePlacesIt)
     for (const auto& [line, moved] : cases)
         EXPECT_EQ (withBounds (line, { 5, 6, 7, 8 }), moved);
 
+    // What gives the same pixels stays as the line gives it: a width of half a pixel is no width of 0.
+    EXPECT_EQ (withBounds ("rslider bounds(10, 100, 0.5, 60.7)", { 30, 100, 0, 60 }),
+               "rslider bounds(30, 100, 0.5, 60.7)");
+    EXPECT_EQ (withBounds ("label pos(1.5, 2), size(0.25, 4)", { 1, 9, 0, 5 }), "label pos(1.5, 9), size(0.25, 5)");
+
     EXPECT_EQ (
         after (R"x(form caption("a")|label size(1, 2), text("form"))x", [] (auto& t) { setFormSize (t, 640, 480); }),
         R"x(form caption("a"), size(640, 480)|label size(1, 2), text("form"))x");
@@ -124,6 +129,7 @@ TEST (DesignerText, APropertyEditRewritesOnlyItsIdentifierOrIsRefused)
         { R"x(combobox items("a"), colour("red"))x", "text", List { "x", "y" },
           R"x(combobox items("x", "y"), colour("red"))x" },
         { "label pos(1, 2), size(3, 4)", "left", "20", "label pos(20, 2), size(3, 4)" },
+        { "rslider bounds(10, 100, 0.5, 60)", "left", "20", "rslider bounds(20, 100, 0.5, 60)" },
         { "image line(2), shape(\"sharp\")", "line", "3", "image line(3), shape(\"sharp\")" },
         { "hslider min(5), max(9)", "min", "0", "hslider max(9)" },
         { R"x(xypad channel("x", "y"))x", "ychannel", "up", R"x(xypad channel("x", "up"))x" },
@@ -200,6 +206,27 @@ TEST (DesignerText, TheNumbersOfOneIdentifierAreCheckedAgainstEachOther)
         { "xypad rangex(0, 1, 0), rangey(0, 1, 0)", { { "valuey", "-1" } }, "\"-1\" must not be below the miny, 0" },
         { "xypad rangex(0, 1, 0), rangey(0, 1, 0)", { { "maxy", "-1" } }, "\"-1\" must be above the miny, 0" },
         { "xypad rangex(0, 1, 0), rangey(0, 1, 0)", { { "valuex", "1" }, { "valuey", "0.5" } }, nullptr },
+        { "checkbox value(0)", { { "value", "1" } }, nullptr },
+        { "checkbox value(0)", { { "value", "5" } }, "\"5\" must be 0 for off or 1 for on" },
+        { "checkbox value(0)", { { "value", "0.5" } }, "\"0.5\" must be 0 for off or 1 for on" },
+        { "button value(1)", { { "value", "-1" } }, "\"-1\" must be 0 for off or 1 for on" },
+        { "button value(1)", { { "value", "0" } }, nullptr },
+        { "combobox items(\"a\", \"b\", \"c\")", { { "value", "3" } }, nullptr },
+        { "combobox items(\"a\", \"b\", \"c\")",
+          { { "value", "7" } },
+          "\"7\" must be the number of an item, from 1 to 3" },
+        { "combobox items(\"a\", \"b\", \"c\")",
+          { { "value", "0" } },
+          "\"0\" must be the number of an item, from 1 to 3" },
+        { "combobox items(\"a\", \"b\", \"c\")",
+          { { "value", "1.5" } },
+          "\"1.5\" is not a whole number: it must be the number of an item, from 1 to 3" },
+        { "combobox items(\"a\", \"b\", \"c\"), value(3)",
+          { { "text", List { "a", "b" } } },
+          "the value, 3, would name no item" },
+        { "combobox items(\"a\", \"b\"), value(2)", { { "text", List { "x", "y", "z" } }, { "value", "3" } }, nullptr },
+        { "combobox populate(\"*.snaps\")", { { "value", "40" } }, nullptr },
+        { "combobox populate(\"*.snaps\")", { { "value", "0" } }, "\"0\" must be the number of an item, from 1" },
     };
 
     for (const auto& [line, edits, refusal] : cases)
@@ -222,7 +249,12 @@ TEST (DesignerText, TheNumbersOfOneIdentifierAreCheckedAgainstEachOther)
         const OrvantaGUIClass written (text.getCode (0));
 
         for (const auto& edit : edits)
-            EXPECT_EQ (written.getDoubleProp (edit.name), edit.value.toString().getDoubleValue()) << where;
+        {
+            if (! edit.value.isArray())
+            {
+                EXPECT_EQ (written.getDoubleProp (edit.name), edit.value.toString().getDoubleValue()) << where;
+            }
+        }
     }
 }
 

@@ -207,17 +207,28 @@ TEST (Designer, AWidgetOfLessThanAPixelHasAFrameThatTheMousePicks)
     app.window.press ("ctrl+e");
     waitFor ("edit mode", [&] { return app.getLog().contains ("bounds(0, 0, 400, 200)"); });
 
-    // Its frame is wider than the knob, which draws nothing.
+    // Its frame is wider than the knob, which draws nothing. Moved with the label, the knob keeps the width that its
+    // line gives.
     app.window.takePicture ("designer-thin-frame");
-    app.window.click (Application::onPanel ({ 13, 130 }));
+    app.window.drag (Application::onPanel ({ 5, 15 }), Application::onPanel ({ 120, 170 }));
+    app.window.drag (Application::onPanel ({ 70, 28 }), Application::onPanel ({ 90, 28 }));
     const Window properties ("Properties");
+    properties.waitUntilActive().close();
+    properties.waitUntilClosed();
+
+    // Picked alone.
+    app.window.click (Application::onPanel ({ 200, 150 }));
+    app.window.click (Application::onPanel ({ 33, 130 }));
     properties.waitUntilActive();
+    EXPECT_EQ (properties.click (fieldInRow (1)).copyText(), "30");
     EXPECT_EQ (properties.click (fieldInRow (2)).copyText(), "0.5");
 
-    // Picking it wrote nothing; the width typed for it is written.
+    // The width typed for it is written.
     properties.press ("ctrl+a").type ("60").press ("Escape");
     const auto sourceEditor = app.openSourceEditor();
-    const auto repaired = tone.toText().replace ("bounds(10, 100, 0.5, 60)", "bounds(10, 100, 60, 60)");
+    const auto repaired = tone.toText()
+                              .replace ("bounds(40, 20, 60, 16)", "bounds(60, 20, 60, 16)")
+                              .replace ("bounds(10, 100, 0.5, 60)", "bounds(30, 100, 60, 60)");
     waitFor ("the width", [&] { return sourceEditor.copyText() == repaired; });
     EXPECT_EQ (app.quit ({ "No" }), 0);
 }

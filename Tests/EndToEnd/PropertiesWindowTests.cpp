@@ -8,17 +8,22 @@ namespace orvanta::test
 namespace
 {
 
-/** A slider that sets the pitch, a label below it, a knob beside them, and two labels by the grip in the corner. */
+/** A slider that sets the pitch, a label below it, a knob beside them, two labels by the grip in the corner, and a
+    check box and a combo box beneath.
+*/
 const Tone tone { .widgets = "hslider bounds(10, 10, 200, 30), channel(\"pitch\"), range(220, 880, 440)\n"
                              "label bounds(40, 100, 60, 16), text(\"hello\")\n"
                              "rslider bounds(300, 20, 80, 80), channel(\"knob\")\n"
                              "label bounds(300, 190, 60, 10), text(\"low\")\n"
-                             "label bounds(390, 100, 10, 10), text(\"right\")",
+                             "label bounds(390, 100, 10, 10), text(\"right\")\n"
+                             "checkbox bounds(10, 140, 80, 20), channel(\"on\")\n"
+                             "combobox bounds(120, 140, 80, 20), channel(\"wave\"), items(\"sine\", \"saw\")",
                   .pitch = "chnget:k(\"pitch\")" };
 
 const auto slider = Application::onPanel ({ 100, 25 }), label = Application::onPanel ({ 50, 105 }),
            knob = Application::onPanel ({ 340, 60 }), low = Application::onPanel ({ 330, 195 }),
-           right = Application::onPanel ({ 395, 105 });
+           right = Application::onPanel ({ 395, 105 }), checkbox = Application::onPanel ({ 50, 150 }),
+           comboBox = Application::onPanel ({ 160, 150 });
 
 /** The program in edit mode, on the tone. */
 struct Designer
@@ -79,7 +84,8 @@ TEST (Properties, RefusesANumberThatTheWidgetCannotUseAndShowsTheOneThatStands)
         height = 3,
         min = 5,
         max = 6,
-        value = 7
+        value = 7,
+        checkboxValue = 6
     };
 
     const juce::String pixels = "it must be from 1 to 32768.";
@@ -115,6 +121,8 @@ TEST (Properties, RefusesANumberThatTheWidgetCannotUseAndShowsTheOneThatStands)
         { label, width, "abc", "The width was not changed: \"abc\" is not a number.", "60" },
         { label, width, "0", "The width was not changed: \"0\" is too small: " + pixels, "60" },
         { label, width, "2.5", "The width was not changed: \"2.5\" is not a whole number.", "60" },
+        { checkbox, checkboxValue, "2", "The value was not changed: \"2\" must be 0 for off or 1 for on.", "0" },
+        { comboBox, value, "3", "The value was not changed: \"3\" must be the number of an item, from 1 to 2.", "1" },
     };
 
     for (const auto& row : cases)

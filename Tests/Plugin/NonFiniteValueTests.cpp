@@ -278,7 +278,7 @@ struct Kind
     /** What the widget keeps of a value of 99, of -99 and of 0.5. */
     std::array<float, 3> kept;
 
-    /** A pad's identifiers give its range and looks, not its values. */
+    /** The pad takes its values through the identifier channel that its two axes share. */
     bool isPad = false;
 };
 
@@ -296,8 +296,8 @@ constexpr Kind kinds[] = { { "h", 0.25f, anywhere },
                            { "yy", 0.25f, anywhere, true } };
 
 /** One widget of each kind, each with a range from 0 to 1 or with three items, a slider whose minimum the panel lowers
-    below its maximum, and all but the pad with an identifier channel. Its parameter index is its place in kinds; the
-    pad takes two.
+    below its maximum, and each with an identifier channel. Its parameter index is its place in kinds; the pad takes
+    two.
 */
 struct EveryKindOfWidget : testing::Test, OscRig
 {
@@ -321,7 +321,7 @@ struct EveryKindOfWidget : testing::Test, OscRig
                  button channel("bt"), text("off", "on"), value(0), identchannel("btid")
                  checkbox channel("ck"), identchannel("ckid")
                  combobox channel("cb"), items("one", "two", "three"), identchannel("cbid")
-                 xypad channel("xx", "yy"), rangex(0, 1, 0.25), rangey(0, 1, 0.25)
+                 xypad channel("xx", "yy"), rangex(0, 1, 0.25), rangey(0, 1, 0.25), identchannel("xyid")
                  combobox channel("preset"), populate("*.snaps")
                  oscserver channel("h", "v", "r", "n", "low", "bt", "ck", "cb", "xx", "yy", "marker"), )"
               + socketText());
@@ -359,15 +359,11 @@ struct EveryKindOfWidget : testing::Test, OscRig
                   ASSERT_TRUE (snapshot::load (*instrument, (int) std::size (kinds), item));
               } },
             { "identifier channel",
-              [=, this] (float value)
-              {
-                  forEachKind (
-                      [&] (int i, const auto& channel)
-                      {
-                          if (! kinds[i].isPad)
-                              chnset (channel + "id", "value(" + juce::String (value) + ")");
-                      });
-              } },
+              [=, this] (float value) { sendIdentifiers (value, "value(#)", "rangex(0, 1, #), rangey(0, 1, #)"); } },
+
+            // A widget on the panel and a host's parameter keep the range of the widget's line, and so does the store.
+            { "identifier channel with another range", [=, this] (float value)
+              { sendIdentifiers (value, "range(-1000, 1000, #)", "rangex(-1000, 1000, #), rangey(-1000, 1000, #)"); } },
             { "OSC",
               [=, this] (float value)
               {
@@ -376,6 +372,17 @@ struct EveryKindOfWidget : testing::Test, OscRig
                   sendOsc (values);
               } },
         };
+    }
+
+    /** Writes the text, with the value for its "#", into each identifier channel. */
+    void sendIdentifiers (float value, const juce::String& text, const juce::String& padText)
+    {
+        const auto number = juce::String (value);
+        chnset ("xyid", padText.replace ("#", number));
+
+        for (const auto& kind : kinds)
+            if (! kind.isPad)
+                chnset (juce::String (kind.channel) + "id", text.replace ("#", number));
     }
 
     void reset()
@@ -440,8 +447,7 @@ TEST_F (EveryKindOfWidget, KeepsOnlyWhatItCanShowWhateverTheRoadWithOrWithoutAPa
                 for (int i = 0; const auto& kind : kinds)
                 {
                     SCOPED_TRACE (kind.channel);
-                    const auto kept =
-                        kind.isPad && juce::String (road) == "identifier channel" ? kind.start : kind.kept[v];
+                    const auto kept = kind.kept[v];
                     EXPECT_EQ (instrument->getParameter (i), kept) << "what a host sees";
                     EXPECT_EQ ((float) instrument->getChannel (kind.channel), kept) << "what the instrument reads back";
                     EXPECT_EQ (state->getDoubleAttribute (kind.channel, -1), kept) << "what a stored state holds";

@@ -210,14 +210,14 @@ TEST_F (Panel, AnIdentifierChannelLeavesEachChannelAtAValueThatWasAskedFor)
     open (R"(hslider channel("c0"), identchannel("i0"), range(0, 1, 0.5)
              combobox channel("c1"), identchannel("i1"), channeltype("string"), items("A", "B", "C"))");
 
-    // The slider keeps its range, and shows the value as well as it can.
+    // The slider keeps its range, and the instrument reads back the value that it shows.
     chnset ("i0", "range(0, 1000, 800)");
     chnset ("i1", "value(3)");
     ASSERT_TRUE (hears ("c1", "C"));
     chnset ("i1", "text(alpha, beta)");
     settle();
 
-    EXPECT_TRUE (hears ("c0", 800) && hears ("c1", "beta"));
+    EXPECT_TRUE (hears ("c0", 1) && hears ("c1", "beta"));
     EXPECT_EQ (sliderValue (0), 1.0);
     EXPECT_EQ (combo (1).getText(), "beta");
 }

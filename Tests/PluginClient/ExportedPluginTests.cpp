@@ -52,14 +52,18 @@ TEST_F (Exported, ParametersSpanEachWidgetsRangeOrItems)
              checkbox channel("on")
              combobox channel("wave"), items("Sine", "Saw", "Square"), value(3)
              xypad channel("x", "y"), rangex(0, 10, 0), rangey(100, 200, 100)
-             hslider channel("flat"), range(5, 5, 5))");
+             hslider channel("flat"), range(5, 5, 5)
+             hslider channel("upturned"), range(2, 1, 1))");
 
     EXPECT_EQ (parameter (0).getValue(), 0.75f);
     EXPECT_EQ (parameter (3).getValue(), 1.0f);
-    EXPECT_EQ (parameter (6).getValue(), 0.0f);
+    EXPECT_EQ (parameter (6).getValue(), 1.0f);
+    EXPECT_EQ (parameter (7).getValue(), 1.0f);
 
-    const std::pair<const char*, double> expected[] = { { "pan", 0.2 }, { "voices", 5 }, { "on", 1 },  { "wave", 2 },
-                                                        { "x", 6 },     { "y", 160 },    { "flat", 5 } };
+    // A minimum not below the maximum is lowered, as the panel and the store lower it.
+    const std::pair<const char*, double> expected[] = { { "pan", 0.2 },   { "voices", 5 },     { "on", 1 },
+                                                        { "wave", 2 },    { "x", 6 },          { "y", 160 },
+                                                        { "flat", 4.96 }, { "upturned", 0.96 } };
 
     for (int index = 0; const auto& [channel, value] : expected)
     {

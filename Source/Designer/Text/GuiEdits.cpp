@@ -66,11 +66,16 @@ juce::Point<int> keepOnPanel (const juce::String& widgetLines, juce::Point<int> 
 
 void placeWidgets (GuiText& text, const std::vector<Placement>& placements)
 {
-    for (const auto& [line, bounds] : placements)
+    for (const auto& [line, bounds, isMove] : placements)
     {
         const auto* widget = text.findWidget (line);
 
-        if (widget != nullptr && ! (isChild (*widget) && hasProportionalBounds (*widget)))
+        if (widget == nullptr || (isChild (*widget) && hasProportionalBounds (*widget)))
+            continue;
+
+        if (isMove)
+            setBounds (text, line, widget->getComponentBounds().withPosition (bounds.getPosition()));
+        else
             setBounds (text, line, isChild (*widget) ? asChildBounds (bounds) : bounds);
     }
 }

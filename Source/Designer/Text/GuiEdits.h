@@ -14,6 +14,9 @@ struct Placement
 {
     int line;
     juce::Rectangle<int> bounds;
+
+    /** A move gives only the place: the size stays as the line gives it, which may be less than a pixel. */
+    bool isMove = false;
 };
 
 /** A child whose bounds are proportions keeps them: it follows its container by itself. */

@@ -1,6 +1,7 @@
 #include "Designer/Text/LineEdits.h"
 
 #include "Language/OrvantaGUIClass.h"
+#include "Platform/Numbers.h"
 
 namespace orvanta::designer
 {
@@ -49,9 +50,22 @@ juce::String withFirstIdentifier (const juce::String& line, const juce::String& 
     return keyword + " " + name + "(" + arguments + ")" + (needsComma ? "," : "") + rest;
 }
 
+juce::String pair (const juce::String& first, const juce::String& second)
+{
+    return first + ", " + second;
+}
+
 juce::String pair (int first, int second)
 {
-    return juce::String (first) + ", " + juce::String (second);
+    return pair (juce::String (first), juce::String (second));
+}
+
+/** The line's own number where it gives that many pixels, which may be no whole number, and else the pixels. */
+juce::String spellPixels (const OrvantaGUIClass& widget, const juce::Identifier& name, int pixels)
+{
+    const auto number = widget.getNumProp (name);
+    const bool isKept = platform::truncateToInt (number, OrvantaGUIClass::largestCoordinate) == pixels;
+    return isKept ? platform::toExactText (number) : juce::String (pixels);
 }
 
 } // namespace
@@ -126,9 +140,14 @@ juce::String withBounds (const juce::String& line, juce::Rectangle<int> bounds)
     if (isPlaced (line))
         return line;
 
-    const std::pair<juce::String, juce::String> placers[] = { { "size", pair (bounds.getWidth(), bounds.getHeight()) },
-                                                              { "pos", pair (bounds.getX(), bounds.getY()) },
-                                                              { "bounds", toArguments (bounds) } };
+    const OrvantaGUIClass widget (line);
+    const auto spell = [&] (const juce::Identifier& name, int pixels) { return spellPixels (widget, name, pixels); };
+    const auto size =
+        pair (spell (OrvantaIDs::width, bounds.getWidth()), spell (OrvantaIDs::height, bounds.getHeight()));
+    const auto position = pair (spell (OrvantaIDs::left, bounds.getX()), spell (OrvantaIDs::top, bounds.getY()));
+    const std::pair<juce::String, juce::String> placers[] = { { "size", size },
+                                                              { "pos", position },
+                                                              { "bounds", position + ", " + size } };
     auto changed = line;
 
     for (const auto& [name, arguments] : placers)

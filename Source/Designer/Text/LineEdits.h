@@ -25,7 +25,9 @@ juce::String withIdentifier (const juce::String& line, const juce::String& name,
 
 juce::String withoutIdentifier (const juce::String& line, const juce::String& name);
 
-/** Places the widget there, by the identifiers that its line uses: bounds(), pos() and size(), or none so far. */
+/** Places the widget there, by the identifiers that its line uses: bounds(), pos() and size(), or none so far. A number
+    of the line that gives the same whole pixels stays as it is, so that a move keeps a width of half a pixel.
+*/
 juce::String withBounds (const juce::String& line, juce::Rectangle<int> bounds);
 
 /** "left, top, width, height" */

@@ -178,6 +178,39 @@ juce::Result checkRanges (const OrvantaGUIClass& widget, const juce::NamedValueS
     return juce::Result::ok();
 }
 
+/** A check box and a button are off or on, and a combo box starts on one of its items: the store keeps each of them
+    whole, within these ends. A file list may gain items while the instrument plays, so only the first end binds it.
+*/
+juce::Result checkChoice (const OrvantaGUIClass& widget, const juce::NamedValueSet& edits)
+{
+    const auto type = widget.getStringProp (ids::type);
+    const bool isSwitch = type == ids::button || type == ids::checkbox, isComboBox = type == ids::combobox;
+
+    if (! (isSwitch || isComboBox) || ! (edits.contains (ids::value) || (isComboBox && edits.contains (ids::text))))
+        return juce::Result::ok();
+
+    const bool listsFiles = widget.getStringProp (ids::filetype).isNotEmpty();
+    const auto numItems =
+        elementsOf (edits.contains (ids::text) ? edits[ids::text] : widget.properties[ids::text]).size();
+    const auto value = numberOf (widget, edits, ids::value);
+    const auto lowest = isSwitch ? 0.0 : 1.0, highest = isSwitch ? 1.0 : listsFiles ? value : (double) numItems;
+
+    if (value >= lowest && value <= highest && value == std::trunc (value))
+        return juce::Result::ok();
+
+    if (! edits.contains (ids::value))
+        return refuse (ids::text, "the value, " + spell (value) + ", would name no item");
+
+    const auto entry = quoteEntry (edits, ids::value);
+
+    if (isSwitch)
+        return refuse (ids::value, entry + " must be 0 for off or 1 for on");
+
+    const auto items = "the number of an item, from 1" + (listsFiles ? juce::String() : " to " + spell (highest));
+    return refuse (ids::value,
+                   entry + (value == std::trunc (value) ? " must be " : " is not a whole number: it must be ") + items);
+}
+
 /** A typed place keeps the widget's corner where the mouse reaches it; a size may take the rest beyond the edge. */
 juce::Result checkPlace (const OrvantaGUIClass& widget, const juce::NamedValueSet& edits, const PanelArea& area)
 {
@@ -294,7 +327,7 @@ bool isTypedNumber (const juce::Identifier& property, const juce::var& old, cons
 
 juce::Result checkNumbers (const OrvantaGUIClass& widget, const juce::NamedValueSet& edits, const PanelArea& area)
 {
-    for (const auto check : { checkTypedNumbers, checkRanges })
+    for (const auto check : { checkTypedNumbers, checkRanges, checkChoice })
         if (auto result = check (widget, edits); result.failed())
             return result;
 

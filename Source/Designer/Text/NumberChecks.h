@@ -19,8 +19,9 @@ bool isTypedNumber (const juce::Identifier& property, const juce::var& old, cons
 
 /** Refuses edits, in the forms that the properties dialog produces, that give a widget a number it cannot use: a
     text where a number belongs, one beyond what the property holds, a fraction where it takes whole numbers, a
-    minimum that is not below its maximum, a value outside them, or a top left corner that leaves the area. Each
-    number of a list or a group is checked. The failure's text quotes the entry, and is fit to show the user.
+    minimum that is not below its maximum, a value outside them, a check box's or a button's value other than 0 or 1,
+    a combo box's that names none of its items, or a top left corner that leaves the area. Each number of a list or a
+    group is checked. The failure's text quotes the entry, and is fit to show the user.
 */
 [[nodiscard]] juce::Result checkNumbers (const OrvantaGUIClass& widget, const juce::NamedValueSet& edits,
                                          const PanelArea& area);
