@@ -19,6 +19,22 @@ enum AliasMenu
     addToRepository
 };
 
+/** Turns edit mode on over a panel of this size, as its log tells. */
+void enterEditMode (Application& app, const char* size = "400, 200")
+{
+    app.window.press ("ctrl+e");
+    waitFor ("edit mode", [&] { return app.getLog().contains ("bounds(0, 0, " + juce::String (size) + ")"); });
+}
+
+/** A menu closes before its item is carried out, and the next click must not come between the two. */
+void chooseFromMenuAt (Application& app, juce::Point<int> where, const std::vector<int>& places)
+{
+    const auto log = app.getLog();
+    app.window.click (where, 3);
+    Application::chooseFromMenu (places);
+    waitFor ("the rebuild", [&] { return app.getLog() != log; });
+}
+
 } // namespace
 
 TEST (Designer, BuildsAPanelWithTheMouseThatIsSavedAndPlays)
@@ -38,14 +54,8 @@ TEST (Designer, BuildsAPanelWithTheMouseThatIsSavedAndPlays)
     const Window properties ("Properties");
     const auto at = [] (int x, int y) { return Application::onPanel ({ x, y }); };
 
-    // A menu closes before its item is carried out, and the next click must not come between the two.
     const auto choose = [&] (juce::Point<int> where, const std::vector<int>& places)
-    {
-        const auto log = app.getLog();
-        app.window.click (where, 3);
-        Application::chooseFromMenu (places);
-        waitFor ("the rebuild", [&] { return app.getLog() != log; });
-    };
+    { chooseFromMenuAt (app, where, places); };
 
     // The dialog opens at the end of each gesture on a widget, and would lie in the way of the next.
     const auto drag = [&] (juce::Point<int> from, juce::Point<int> to)
@@ -55,8 +65,7 @@ TEST (Designer, BuildsAPanelWithTheMouseThatIsSavedAndPlays)
         properties.waitUntilClosed();
     };
 
-    app.window.press ("ctrl+e");
-    waitFor ("edit mode", [&] { return app.getLog().contains ("bounds(0, 0, 400, 300)"); });
+    enterEditMode (app, "400, 300");
 
     choose (at (20, 60), { 0, 1 });  // a knob
     choose (at (100, 60), { 0, 0 }); // a button
@@ -143,8 +152,7 @@ TEST (Designer, AGroupKeepsItsArrangementAgainstTheEdgeAndWhenDuplicated)
 
     Application app;
     app.open (file, tone.caption);
-    app.window.press ("ctrl+e");
-    waitFor ("edit mode", [&] { return app.getLog().contains ("bounds(0, 0, 400, 200)"); });
+    enterEditMode (app);
 
     const Window properties ("Properties");
     const auto at = [] (int x, int y) { return Application::onPanel ({ x, y }); };
@@ -204,8 +212,7 @@ TEST (Designer, AWidgetOfLessThanAPixelHasAFrameThatTheMousePicks)
 
     Application app;
     app.open (file, tone.caption);
-    app.window.press ("ctrl+e");
-    waitFor ("edit mode", [&] { return app.getLog().contains ("bounds(0, 0, 400, 200)"); });
+    enterEditMode (app);
 
     // Its frame is wider than the knob, which draws nothing. Moved with the label, the knob keeps the width that its
     // line gives.
@@ -241,17 +248,11 @@ TEST (Designer, ADuplicateOrAnInsertAtTheEdgeStaysWhollyOnThePanel)
 
     Application app;
     app.open (file, tone.caption);
-    app.window.press ("ctrl+e");
-    waitFor ("edit mode", [&] { return app.getLog().contains ("bounds(0, 0, 400, 200)"); });
+    enterEditMode (app);
 
     const auto at = [] (int x, int y) { return Application::onPanel ({ x, y }); };
     const auto choose = [&] (juce::Point<int> where, const std::vector<int>& places)
-    {
-        const auto log = app.getLog();
-        app.window.click (where, 3);
-        Application::chooseFromMenu (places);
-        waitFor ("the rebuild", [&] { return app.getLog() != log; });
-    };
+    { chooseFromMenuAt (app, where, places); };
 
     // A knob inserted at the pointer by the right edge stands against it.
     choose (at (395, 100), { 0, 1 });
