@@ -102,6 +102,8 @@ std::vector<Row> getRows()
         utf16 ("UTF-16 little-endian", false, "\n", true),
         utf16 ("UTF-16 big-endian, CRLF, no final newline", true, "\r\n", false),
         { "UTF-8, CR alone", instrument (utf8E, utf8I, "\r", true), "\r" },
+        { "UTF-8, CRLF and then LF, tabs and blanks at line ends",
+          instrument (utf8E, utf8I, "\r\n", true) + "\t; tab \t \n\n", "\r\n" },
         { "UTF-8, zeros at the end", instrument (utf8E, utf8I, "\n", true) + std::string (3, '\0'), "\n", true, plain,
           3 },
         { "Latin-1, no final newline, a zero at the end", instrument ("\xe9", "\xef", "\n", false) + '\0', "\n", false,
