@@ -49,10 +49,11 @@ TEST (SettingsFile, EachRoadIsReadWhereItCanBeSavedAtQuitWhereItCanBeWrittenAndT
     std::unique_ptr<ReadOnlyFolder> readOnly;
     std::unique_ptr<ImmutableFile> immutable;
 
+    const auto plainFile = [] (const juce::File& file, auto&)
+    { return file.replaceWithText (handKept) ? "" : "no file"; };
+
     std::vector<Road> roads = {
-        { "a plain file",
-          [] (const juce::File& file, auto&) { return file.replaceWithText (handKept) ? "" : "no file"; }, true, true,
-          nullptr },
+        { "a plain file", plainFile, true, true, nullptr },
         { "a link into a folder of dotfiles",
           [] (const juce::File& file, const TempFolder& elsewhere)
           {
@@ -88,9 +89,6 @@ TEST (SettingsFile, EachRoadIsReadWhereItCanBeSavedAtQuitWhereItCanBeWrittenAndT
         readOnly = std::make_unique<ReadOnlyFolder> (file.getParentDirectory());
         return readOnly->getFailure();
     };
-
-    const auto plainFile = [] (const juce::File& file, auto&)
-    { return file.replaceWithText (handKept) ? "" : "no file"; };
 
     for (const auto& [name, signal] : { std::pair ("a disk made read-only after the start, and the close button", 0),
                                         { "a disk made read-only after the start, and SIGTERM", SIGTERM } })
