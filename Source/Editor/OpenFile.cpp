@@ -53,7 +53,7 @@ juce::Result OpenFile::saveAs (const juce::File& target)
             || alive == nullptr)
             return refusal;
 
-        storedAs = {};
+        storedAs = { .trailingZeros = format.trailingZeros };
     }
 
     const auto bytes = platform::encodeText (text, storedAs);

@@ -1,6 +1,7 @@
 #include "Platform/Files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -242,6 +243,37 @@ juce::Result writeFile (const juce::File& file, const void* data, size_t size)
 juce::Result writeTextFile (const juce::File& file, const juce::String& text)
 {
     return writeFile (file, text.toRawUTF8(), text.getNumBytesAsUTF8());
+}
+
+FileLock::FileLock (const juce::File& file)
+{
+    const auto target = followLinks (file);
+    const auto path = target.getSiblingFile ("." + target.getFileName() + ".lock").getFullPathName();
+
+    // Left in place: removing it would let a third take a lock on a new file while the second holds the old one.
+    handle = ::open (path.toRawUTF8(), O_RDWR | O_CREAT | O_CLOEXEC, DEFFILEMODE);
+    const auto error = errno;
+
+    // One that another user made is locked as well with reading alone.
+    if (handle < 0)
+        handle = ::open (path.toRawUTF8(), O_RDONLY | O_CLOEXEC);
+
+    if (handle < 0)
+    {
+        result = failure ("write", file, error);
+        return;
+    }
+
+    // Where the file system has no locks, as some network disks, this still writes whole, as ever.
+    while (::flock (handle, LOCK_EX) != 0 && errno == EINTR)
+        continue;
+}
+
+FileLock::~FileLock()
+{
+    // Closing lets the lock go.
+    if (handle >= 0)
+        ::close (handle);
 }
 
 } // namespace orvanta::platform

@@ -41,4 +41,24 @@ juce::String loadTextFile (const juce::File& file);
 /** As writeFile(), in UTF-8 and with the line ends as given. */
 [[nodiscard]] juce::Result writeTextFile (const juce::File& file, const juce::String& text);
 
+/** An advisory lock on a file that writeFile() replaces, held for as long as this exists, so that reading, changing
+    and writing the file is one step for each who takes it, in this process or another. It waits for the lock, which
+    lies on a hidden file beside the end of the file's links, as the file itself is replaced by each write.
+*/
+class FileLock
+{
+public:
+    explicit FileLock (const juce::File& file);
+    ~FileLock();
+
+    /** Why the lock could not be taken: as writeFile() reports for the file, which it could not write either. */
+    const juce::Result& getResult() const { return result; }
+
+private:
+    int handle = -1;
+    juce::Result result = juce::Result::ok();
+
+    JUCE_DECLARE_NON_COPYABLE (FileLock)
+};
+
 } // namespace orvanta::platform

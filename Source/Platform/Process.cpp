@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <string_view>
 
 // This header of the C library's version 2.36 does not declare its functions for C++.
 extern "C"
@@ -249,8 +250,13 @@ const auto signalsIgnoredAtStart = []
 
 void askToEnd (int number)
 {
+    // Only write() may be called here. Unsaved text and settings are lost, and the user reads why.
     if (numTerminationRequests++ > 0)
+    {
+        constexpr std::string_view lastWords = "Asked again to end, the program ends at once without saving.\n";
+        [[maybe_unused]] const auto told = ::write (STDERR_FILENO, lastWords.data(), lastWords.size());
         std::_Exit (128 + number);
+    }
 
     [[maybe_unused]] const auto toLoop = ::write (requestPipe[1], "t", 1);
     [[maybe_unused]] const auto toWatch = ::write (watchPipe[1], "t", 1);

@@ -66,9 +66,10 @@ private:
 };
 
 /** Has the message thread call the function when the process is asked to end: by SIGTERM, SIGINT (Ctrl+C in its
-    terminal) or SIGHUP (its terminal closed). A second request ends the process at once, as does the first one if the
-    message thread has not taken it up after that time. A signal that the program was started ignoring (as nohup
-    starts it) stays ignored, and SIGQUIT (Ctrl+\ there) still ends it at once with a core dump. Once only.
+    terminal) or SIGHUP (its terminal closed). A second request ends the process at once and says so on the standard
+    error, as does the first one, with the last words, if the message thread has not taken it up after that time.
+    A signal that the program was started ignoring (as nohup starts it) stays ignored, and SIGQUIT (Ctrl+\ there)
+    still ends it at once with a core dump. Once only.
 */
 void onTerminationRequest (std::function<void()> request, int milliseconds, const juce::String& lastWords);
 

@@ -175,19 +175,21 @@ std::optional<DecodedText> decodeText (const void* data, size_t size)
     if (std::any_of (firstZero, bytes + size, [] (uint8_t byte) { return byte != 0; }))
         return std::nullopt;
 
-    size = (size_t) (firstZero - bytes);
+    const auto trailingZeros = (size_t) (bytes + size - firstZero);
+    size -= trailingZeros;
     const bool hasMark = startsWith (bytes, size, utf8Mark);
     const auto* start = bytes + (hasMark ? utf8Mark.size() : 0);
     const auto* end = bytes + size;
 
     if (isValidUtf8 (start, (size_t) (end - start)))
         return DecodedText { juce::String::fromUTF8 ((const char*) start, (int) (end - start)),
-                             { Encoding::utf8, hasMark } };
+                             { Encoding::utf8, hasMark, trailingZeros } };
 
     std::vector<juce::juce_wchar> characters (bytes, end);
     std::transform (bytes, end, characters.begin(), fromWindows1252);
     characters.push_back (0);
-    return DecodedText { juce::String (juce::CharPointer_UTF32 (characters.data())), { Encoding::windows1252, false } };
+    return DecodedText { juce::String (juce::CharPointer_UTF32 (characters.data())),
+                         { Encoding::windows1252, false, trailingZeros } };
 }
 
 std::optional<juce::juce_wchar> findUnstorable (const juce::String& text, const TextFormat& format)
@@ -230,6 +232,9 @@ std::optional<juce::MemoryBlock> encodeText (const juce::String& text, const Tex
             appendUtf16 (out, text, isBigEndian);
             break;
     }
+
+    for (auto zeros = format.trailingZeros; zeros > 0; --zeros)
+        out.writeByte (0);
 
     return out.getMemoryBlock();
 }

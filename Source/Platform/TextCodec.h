@@ -7,7 +7,8 @@
     Bytes are read as UTF-16 when they begin with its byte order mark, as UTF-8 when all of them are valid UTF-8
     (a byte order mark of UTF-8 is kept aside), and otherwise as windows-1252, the Latin-1 of Windows and of older
     Linux editors. Its five unassigned bytes stand for the control characters of the same numbers, so that every byte
-    is a character of its own and writing the text back gives the very bytes that were read.
+    is a character of its own and writing the text back gives the very bytes that were read. Zero bytes at the very
+    end, which some tools pad a file with, are no part of the text and are written back after it.
 */
 namespace orvanta::platform
 {
@@ -24,6 +25,7 @@ struct TextFormat
 
     Encoding encoding = Encoding::utf8;
     bool hasByteOrderMark = false;
+    size_t trailingZeros = 0;
 
     /** As a user would know it, as "UTF-8" or "Latin-1 (windows-1252)". */
     juce::String getName() const;

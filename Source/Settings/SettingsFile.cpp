@@ -217,7 +217,11 @@ bool SettingsFile::saveIfNeeded()
     if (! maySave)
         return false;
 
-    // The recent files of another copy that saved meanwhile stay; all else is this copy's.
+    auto saved = file.getParentDirectory().createDirectory();
+
+    // The recent files of another copy that saved meanwhile stay; all else is this copy's. The lock keeps another
+    // copy's save from falling between the reading and the writing.
+    const platform::FileLock lock (file);
     juce::MemoryBlock bytes;
     juce::String error;
     const auto storedNow = platform::readFile (file, bytes).wasOk() ? parseSettings (bytes, error) : std::nullopt;
@@ -228,7 +232,8 @@ bool SettingsFile::saveIfNeeded()
     if (recentFiles.isNotEmpty())
         getAllProperties().set (SettingKeys::recentlyOpenedFiles, recentFiles);
 
-    auto saved = file.getParentDirectory().createDirectory();
+    if (saved.wasOk())
+        saved = lock.getResult();
 
     if (saved.wasOk())
         saved = platform::writeTextFile (file, writeAsJuce (getAllProperties()));

@@ -73,13 +73,10 @@ StandaloneFilterWindow::StandaloneFilterWindow (const juce::String& title, juce:
     restorePosition();
     tick.start (tickMilliseconds);
 
-    const auto tell = [this] (const juce::String& problems)
-    { OrvantaUtils::showMessageLater (problems, &mainLookAndFeel); };
-
     if (const auto problems = takeSettingsProblems(); problems.isNotEmpty())
-        tell (problems);
+        tellSettingsProblem (problems);
 
-    setSettingsProblemHandler (tell);
+    setSettingsProblemHandler ([this] (const juce::String& problem) { tellSettingsProblem (problem); });
 }
 
 StandaloneFilterWindow::~StandaloneFilterWindow()
@@ -88,11 +85,24 @@ StandaloneFilterWindow::~StandaloneFilterWindow()
     setSettingsProblemHandler ({});
     tick.stop();
 
+    storeSettings();
+    deleteFilter (keepsFilterState);
+    setLookAndFeel (nullptr);
+}
+
+void StandaloneFilterWindow::storeSettings()
+{
     OrvantaUtils::setPreference (appProperties.get(), SettingKeys::windowX, getX());
     OrvantaUtils::setPreference (appProperties.get(), SettingKeys::windowY, getY());
     devices.storeSetup();
-    deleteFilter (keepsFilterState);
-    setLookAndFeel (nullptr);
+}
+
+void StandaloneFilterWindow::tellSettingsProblem (const juce::String& problem)
+{
+    if (isQuitting)
+        OrvantaUtils::showMessage (problem, &mainLookAndFeel);
+    else
+        OrvantaUtils::showMessageLater (problem, &mainLookAndFeel);
 }
 
 bool StandaloneFilterWindow::isOn (const char* settingKey)

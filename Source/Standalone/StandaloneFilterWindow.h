@@ -72,8 +72,8 @@ public:
     /** Reads the instrument again, into the source editor and into a new processor. */
     void reloadFile();
 
-    /** Asks about unsaved text, and then quits the application, which deletes the window. A quit that the system asks
-        for keeps the instrument's state for the next start; the close button does not.
+    /** Asks about unsaved text, saves the settings, and then quits the application, which deletes the window. A quit
+        that the system asks for keeps the instrument's state for the next start; the close button does not.
     */
     void quitAsked (bool keepingState);
     void closeButtonPressed() override { quitAsked (false); }
@@ -118,6 +118,13 @@ private:
     static bool isOn (const char* settingKey);
 
     void restorePosition();
+
+    /** Sets the settings that the window keeps to what they are now. */
+    void storeSettings();
+
+    /** Shows a problem with the settings in a box: after the step that found it, or at once as the program quits. */
+    void tellSettingsProblem (const juce::String& problem);
+
     juce::Point<int> getSmallestSize();
     void startPlayer (const juce::String& commandLine);
     /** Whether the keys go to this window, and not to another one, such as the source editor. */
@@ -231,6 +238,10 @@ private:
     int numOptionsMenus = 0;
 
     bool isSourceEditorShown = false, isDancing = false, keepsFilterState = true, hasToldOfStopping = false;
+
+    // While it quits, the loop will not run for long enough to show a box later.
+    bool isQuitting = false;
+
     float danceCounter = 0;
     platform::RefreshTimer tick { *this, [this] { timerCallback(); } };
 

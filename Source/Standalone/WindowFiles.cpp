@@ -79,6 +79,11 @@ void StandaloneFilterWindow::quitAsked (bool keepingState)
     tick.stop();
     keepsFilterState = keepingState;
 
+    // Now, while a box can still say why they could not be saved: once the loop has stopped, only the log can.
+    storeSettings();
+    const juce::ScopedValueSetter tellsAtOnce (isQuitting, true);
+    juce::ignoreUnused (appProperties->saveIfNeeded());
+
     if (juce::JUCEApplicationBase::getInstance() != nullptr)
         juce::JUCEApplicationBase::quit();
 }

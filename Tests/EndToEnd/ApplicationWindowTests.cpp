@@ -371,6 +371,7 @@ TEST_F (Program, EveryWayOutAsksAboutUnsavedTextAndKeepsTheSettings)
                     ::kill (app.getPid(), way.signal);
                     Window ("Orvanta Message").waitUntilActive();
                     EXPECT_EQ (app.terminate (way.signal), 128 + way.signal);
+                    EXPECT_THAT (app.getLog().toStdString(), testing::HasSubstr ("ends at once without saving"));
                 }
 
                 EXPECT_LT (juce::Time::getMillisecondCounterHiRes() - start, 10000);

@@ -27,6 +27,10 @@ struct Road
     std::function<juce::String (const juce::File& settings, const TempFolder& elsewhere)> make;
     bool isRead, isSaved;
     const char* why;
+
+    /** What becomes of it once the program has started, then told at the quit; and the signal that asks to quit. */
+    std::function<juce::String (const juce::File& settings)> afterStart = nullptr;
+    int signal = 0;
 };
 
 int count (const juce::String& text, const juce::String& part)
@@ -45,10 +49,11 @@ TEST (SettingsFile, EachRoadIsReadWhereItCanBeSavedAtQuitWhereItCanBeWrittenAndT
     std::unique_ptr<ReadOnlyFolder> readOnly;
     std::unique_ptr<ImmutableFile> immutable;
 
-    const Road roads[] = {
-        { "a plain file",
-          [] (const juce::File& file, auto&) { return file.replaceWithText (handKept) ? "" : "no file"; }, true, true,
-          nullptr },
+    const auto plainFile = [] (const juce::File& file, auto&)
+    { return file.replaceWithText (handKept) ? "" : "no file"; };
+
+    std::vector<Road> roads = {
+        { "a plain file", plainFile, true, true, nullptr },
         { "a link into a folder of dotfiles",
           [] (const juce::File& file, const TempFolder& elsewhere)
           {
@@ -79,6 +84,16 @@ TEST (SettingsFile, EachRoadIsReadWhereItCanBeSavedAtQuitWhereItCanBeWrittenAndT
           "It is not a file" },
     };
 
+    const auto makeReadOnly = [&] (const juce::File& file)
+    {
+        readOnly = std::make_unique<ReadOnlyFolder> (file.getParentDirectory());
+        return readOnly->getFailure();
+    };
+
+    for (const auto& [name, signal] : { std::pair ("a disk made read-only after the start, and the close button", 0),
+                                        { "a disk made read-only after the start, and SIGTERM", SIGTERM } })
+        roads.push_back ({ name, plainFile, true, false, "Read-only file system", makeReadOnly, signal });
+
     const auto file = appProperties->getUserSettings()->getFile();
     juce::StringArray skipped;
 
@@ -104,7 +119,7 @@ TEST (SettingsFile, EachRoadIsReadWhereItCanBeSavedAtQuitWhereItCanBeWrittenAndT
             {
                 Application app;
 
-                if (road.why != nullptr)
+                if (road.why != nullptr && road.afterStart == nullptr)
                 {
                     Window ("Orvanta Message").waitUntilActive().takePicture ("settings-not-saved");
                     Application::answer ("Ok");
@@ -114,9 +129,33 @@ TEST (SettingsFile, EachRoadIsReadWhereItCanBeSavedAtQuitWhereItCanBeWrittenAndT
                            road.isRead ? juce::Point (300, 200) : juce::Point (100, 100));
                 EXPECT_EQ (target.loadFileAsString(), before) << "nothing is written at the start";
 
-                // A setting that changes, for the quit to save.
-                app.window.waitUntilActive().press ("ctrl+m");
-                EXPECT_EQ (app.quit(), 0) << "no second message holds the quit up";
+                if (road.afterStart == nullptr)
+                {
+                    // A setting that changes, for the quit to save.
+                    app.window.waitUntilActive().press ("ctrl+m");
+                    EXPECT_EQ (app.quit(), 0) << "no second message holds the quit up";
+                }
+                else if (const auto failure = road.afterStart (file); failure.isNotEmpty())
+                {
+                    skipped.add (juce::String (road.name) + ": " + failure);
+                    readOnly.reset();
+                    EXPECT_EQ (app.quit(), 0);
+                    continue;
+                }
+                else
+                {
+                    // Only the quit stores where the window is, so that it is the first save to fail.
+                    xdotool ("windowmove " + app.window.getId() + " 400 300");
+                    waitFor ("the window moved", [&] { return app.window.getBounds().getX() != 300; });
+
+                    if (road.signal != 0)
+                        ::kill (app.getPid(), road.signal);
+                    else
+                        app.window.close();
+
+                    Window ("Orvanta Message").waitUntilActive().takePicture ("settings-not-saved-at-quit");
+                    EXPECT_EQ (app.waitForExit ({ "Ok" }), 0);
+                }
 
                 const auto log = app.getLog();
                 EXPECT_EQ (count (log, "will not be saved") + count (log, "were not saved"),

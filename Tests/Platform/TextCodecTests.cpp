@@ -36,6 +36,11 @@ TEST (TextCodec, ReadsEachEncodingAndWritesTheSameBytesBack)
           "Caf\xc3\xa9",
           marked, "Caf\xc3\xa9" },
         { "\xef\xbb\xbf", marked, "" },
+        // Zeros that pad the end, in any encoding.
+        { "Caf\xc3\xa9\n\0\0"s, { Encoding::utf8, false, 2 }, "Caf\xc3\xa9\n" },
+        { "\xef\xbb\xbf\0"s, { Encoding::utf8, true, 1 }, "" },
+        { "Caf\xe9\0"s, { Encoding::windows1252, false, 1 }, "Caf\xc3\xa9" },
+        { "\0"s, { Encoding::utf8, false, 1 }, "" },
         { "Caf\xe9 na\xefve", latin1, "Caf\xc3\xa9 na\xc3\xafve" },
         // windows-1252's own letters, and its unassigned bytes as the control characters of their numbers.
         { "\x80\x92\x81\x8d\x8f\x90\x9d", latin1, "\xe2\x82\xac\xe2\x80\x99\xc2\x81\xc2\x8d\xc2\x8f\xc2\x90\xc2\x9d" },

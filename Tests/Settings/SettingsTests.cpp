@@ -4,6 +4,8 @@
 #include "Support/Testing.h"
 
 #include <filesystem>
+#include <latch>
+#include <thread>
 
 namespace orvanta
 {
@@ -314,6 +316,44 @@ TEST (Settings, TwoCopiesKeepTheRecentFilesThatEachOtherOpenedAndTheRestIsTheLas
         << "and this copy offers them too";
 
     setUpSettings();
+}
+
+TEST (Settings, TwoCopiesSavingInTheSameInstantKeepEachOthersRecentFiles)
+{
+    const test::TempFolder folder;
+    const auto file = folder["Orvanta.settings"];
+    const auto quiet = [] (const juce::String& problem) { ADD_FAILURE() << problem; };
+    constexpr int rounds = 300;
+    int lost = 0;
+
+    for (int round = 0; round < rounds; ++round)
+    {
+        file.deleteFile();
+        SettingsFile copies[] = { { file, quiet }, { file, quiet } };
+        const juce::String songs[] = { "/songs/a" + juce::String (round), "/songs/b" + juce::String (round) };
+        std::latch ready (2);
+        std::vector<std::thread> savers;
+
+        for (int i = 0; i < 2; ++i)
+        {
+            copies[i].setValue (SettingKeys::recentlyOpenedFiles, songs[i]);
+            savers.emplace_back (
+                [&, i]
+                {
+                    ready.arrive_and_wait();
+                    EXPECT_TRUE (copies[i].saveIfNeeded());
+                });
+        }
+
+        for (auto& saver : savers)
+            saver.join();
+
+        const auto recent =
+            juce::StringArray::fromLines (SettingsFile (file, quiet).getValue (SettingKeys::recentlyOpenedFiles));
+        lost += recent.contains (songs[0]) && recent.contains (songs[1]) ? 0 : 1;
+    }
+
+    EXPECT_EQ (lost, 0) << "rounds of " << rounds << " lost a file";
 }
 
 TEST (Settings, RecentFilesMergeBehindThoseThatThisCopyOpened)

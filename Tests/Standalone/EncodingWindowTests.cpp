@@ -65,10 +65,14 @@ struct Row
     bool endsWithLineEnd = true;
     std::function<std::string (const std::string&)> plain = [] (const std::string& ascii) { return ascii; };
 
-    /** The file after one line was typed at its end. */
+    /** Zero bytes that pad the end of the file, after its text. */
+    size_t padding = 0;
+
+    /** The file after one line was typed at the end of its text. */
     std::string withTypedLine (const std::string& line) const
     {
-        return bytes + (endsWithLineEnd ? plain (line + lineEnd) : plain (lineEnd + line));
+        const auto text = bytes.substr (0, bytes.size() - padding);
+        return text + (endsWithLineEnd ? plain (line + lineEnd) : plain (lineEnd + line)) + std::string (padding, '\0');
     }
 };
 
@@ -76,6 +80,7 @@ const std::string utf8E = "\xc3\xa9", utf8I = "\xc3\xaf";
 
 std::vector<Row> getRows()
 {
+    const auto plain = Row {}.plain;
     const auto utf16 = [] (const char* name, bool isBigEndian, const std::string& lineEnd, bool endsWithLineEnd)
     {
         // A clef, beyond the 16 bits of one unit.
@@ -96,6 +101,17 @@ std::vector<Row> getRows()
         { "Latin-1, CRLF, no final newline", instrument ("\xe9", "\xef", "\r\n", false), "\r\n", false },
         utf16 ("UTF-16 little-endian", false, "\n", true),
         utf16 ("UTF-16 big-endian, CRLF, no final newline", true, "\r\n", false),
+        { "UTF-8, CR alone", instrument (utf8E, utf8I, "\r", true), "\r" },
+        { "UTF-8, CRLF and then LF, tabs and blanks at line ends",
+          instrument (utf8E, utf8I, "\r\n", true) + "\t; tab \t \n\n", "\r\n" },
+        { "UTF-8, zeros at the end", instrument (utf8E, utf8I, "\n", true) + std::string (3, '\0'), "\n", true, plain,
+          3 },
+        { "Latin-1, no final newline, a zero at the end", instrument ("\xe9", "\xef", "\n", false) + '\0', "\n", false,
+          plain, 1 },
+        // Not UTF-8 after all, so each byte is a character of its own.
+        { "a UTF-8 byte order mark before Latin-1", "\xef\xbb\xbf" + instrument ("\xe9", "\xef", "\n", true), "\n" },
+        { "UTF-8 with one Latin-1 letter", instrument (utf8E, "\xef", "\n", true), "\n" },
+        { "a byte order mark alone", "\xef\xbb\xbf", "\n", false },
     };
 }
 
@@ -237,9 +253,10 @@ TEST_F (Encodings, EverySaveKeepsEncodingByteOrderMarkLineEndsAndTheFinalNewline
 
 TEST_F (Encodings, ACharacterThatTheEncodingCannotHoldIsAskedAboutFirst)
 {
-    const Row latin1 { "Latin-1", instrument ("\xe9", "\xef", "\n", true), "\n" };
+    // The zero that pads it stays in UTF-8 too.
+    const Row latin1 { "Latin-1", instrument ("\xe9", "\xef", "\n", true) + '\0', "\n", true, Row {}.plain, 1 };
     const juce::String typed (juce::CharPointer_UTF8 ("; \xc5\x91"));
-    const auto asUtf8 = instrument (utf8E, utf8I, "\n", true) + "; \xc5\x91\n";
+    const auto asUtf8 = instrument (utf8E, utf8I, "\n", true) + "; \xc5\x91\n" + '\0';
 
     for (const auto& road : roads)
     {
