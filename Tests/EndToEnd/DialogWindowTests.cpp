@@ -23,6 +23,9 @@ struct Kind
     /** What is typed to show that the keys reach it: into its field, or a key that closes one that has none. */
     juce::String closingKey = {};
 
+    /** For the test's name, where the title is another's too. */
+    juce::String suffix = {};
+
     bool hasField() const { return closingKey.isEmpty(); }
 };
 
@@ -82,6 +85,7 @@ const Kind kinds[] {
     { "Open a file...",                               pressing ("ctrl+o"), true },
     { "Save Orvanta file as...",                      pressing ("ctrl+shift+s"), true },
     { "Select files...",                              fromMenu ({ "Batch Convert (Directory)", "Synths" }) },
+    { .title = "Select files...", .open = fromMenu ({ "Batch Convert (Multiple)", "Synths" }), .suffix = "Several" },
     { "Please select your Examples directory...",     fromMenu ({ "Preferences", "Set Examples Directory" }) },
     { "Please select your Plant file directory...",   fromMenu ({ "Preferences", "Set Orvanta Plant Directory" }) },
     { "Please select the Csound manual directory...", fromMenu ({ "Preferences", "Set Csound Manual Directory" }) },
@@ -190,10 +194,13 @@ TEST_P (Dialog, TakesTheKeysTypedRightAfterItsCommandWhileTheWindowManagerIsHeld
     EXPECT_EQ (app.quit(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P (
-    EveryDialog, Dialog, testing::ValuesIn (kinds),
-    [] (const testing::TestParamInfo<Kind>& info) {
-        return info.param.title.retainCharacters ("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ").toStdString();
-    });
+INSTANTIATE_TEST_SUITE_P (EveryDialog, Dialog, testing::ValuesIn (kinds),
+                          [] (const testing::TestParamInfo<Kind>& info)
+                          {
+                              return (info.param.title.retainCharacters (
+                                          "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ")
+                                      + info.param.suffix)
+                                  .toStdString();
+                          });
 
 } // namespace orvanta::test
