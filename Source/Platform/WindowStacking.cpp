@@ -301,8 +301,51 @@ void setNormalHints (::Display* display, ::Window window, XSizeHints* hints)
     setNormalHintsForJuce (display, window, hints);
 }
 
+/** Where a window with a title bar stands with its whole frame in the work area of its screen, as far as it fits,
+    so that the title bar can be reached: moved as little as that takes. A dialog is centred within the work area
+    less a margin, which a title bar is taller than. In logical pixels, as the frame that JUCE has read.
+*/
+juce::Rectangle<int> bringFrameIntoWorkArea (const juce::ComponentPeer& peer, juce::Rectangle<int> window)
+{
+    const auto& frame = peer.getFrameSizeIfPresent();
+
+    if (! frame || (peer.getStyleFlags() & juce::ComponentPeer::windowHasTitleBar) == 0)
+        return window;
+
+    const auto framed = frame->addedTo (window);
+    const auto* screen = juce::Desktop::getInstance().getDisplays().getDisplayForRect (framed);
+
+    if (screen == nullptr)
+        return window;
+
+    const auto within = [] (int position, int size, int start, int end)
+    { return std::max (start, std::min (position, end - size)); };
+    const auto& area = screen->userArea;
+
+    return window
+           + juce::Point (within (framed.getX(), framed.getWidth(), area.getX(), area.getRight()) - framed.getX(),
+                          within (framed.getY(), framed.getHeight(), area.getY(), area.getBottom()) - framed.getY());
+}
+
+/** As the window manager tells the frame of a window that it takes on, which JUCE reads as it handles the news. */
+void bringFrameIntoWorkAreaOnceKnown (const XEvent& event)
+{
+    static const Atom extents = XInternAtom (event.xany.display, "_NET_FRAME_EXTENTS", False);
+
+    if (event.type != PropertyNotify || event.xproperty.atom != extents)
+        return;
+
+    if (auto* peer = findPeer (event.xany.window))
+        juce::MessageManager::callAsync (
+            [window = juce::Component::SafePointer (&peer->getComponent())]
+            {
+                if (auto* known = window != nullptr ? window->getPeer() : nullptr)
+                    window->setTopLeftPosition (bringFrameIntoWorkArea (*known, window->getBounds()).getPosition());
+            });
+}
+
 /** Moves a window where JUCE puts it: JUCE moves it up and left by its frame, which the window manager no longer
-    adds (see setNormalHints).
+    adds (see setNormalHints). The frame is kept in the work area.
 */
 void moveWindow (::Display* display, ::Window window, int x, int y, unsigned int width, unsigned int height)
 {
@@ -310,8 +353,12 @@ void moveWindow (::Display* display, ::Window window, int x, int y, unsigned int
         if (const auto& frame = peer->getFrameSizeIfPresent())
         {
             const auto border = frame->multipliedBy (peer->getPlatformScaleFactor());
-            x += border.getLeft();
-            y += border.getTop();
+            const auto& displays = juce::Desktop::getInstance().getDisplays();
+            const juce::Rectangle placed (x + border.getLeft(), y + border.getTop(), (int) width, (int) height);
+            const auto kept =
+                displays.logicalToPhysical (bringFrameIntoWorkArea (*peer, displays.physicalToLogical (placed)));
+            x = kept.getX();
+            y = kept.getY();
         }
 
     if (juce::MessageManager::existsAndIsCurrentThread())
@@ -442,6 +489,7 @@ int readEvent (::Display* display, XEvent* event)
         takeModifierKeysFrom (event->xkey);
 
     forgetPlaceTaken (*event);
+    bringFrameIntoWorkAreaOnceKnown (*event);
 
     // An event for no window, which JUCE passes over.
     if (isPlaceUnsettled (display, *event) || bringBackModalWindowsOn (*event) || holdKeyForModalWindow (*event))

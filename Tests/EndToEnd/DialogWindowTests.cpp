@@ -134,6 +134,19 @@ TEST_P (Dialog, ClosesByAltF4AndByItsTitleBarsCloseButtonAsCancel)
     EXPECT_EQ (app.quit(), 0);
 }
 
+TEST_P (Dialog, OpensWithItsWholeFrameOnTheScreenFromAWindowAtTheTop)
+{
+    // Centred over it, the dialog would stand higher than the screen's top.
+    xdotool ("windowmove --sync " + getOpener().getId() + " 0 0");
+    const auto& opened = open();
+    const juce::Rectangle<int> screen (1600, 1200);
+    waitFor ("the dialog's frame on the screen",
+             [&] { return screen.contains (opened.getFrame().addedTo (opened.getBounds())); });
+    opened.takePicture ("dialog-at-the-top-" + juce::String (std::abs (GetParam().title.hashCode())), true);
+    opened.pressToClose (GetParam().hasField() ? "Escape" : GetParam().closingKey);
+    EXPECT_EQ (app.quit(), 0);
+}
+
 TEST_P (Dialog, ComesForwardWithTheKeysWhenAWindowThatItBlocksIsClickedOrActivatedOrAltTabbedTo)
 {
     for (const auto& road : roads)
