@@ -26,6 +26,9 @@ struct Kind
     /** For the test's name, where the title is another's too. */
     juce::String suffix = {};
 
+    /** A window of its own beside the others, which blocks none of them. */
+    bool isModeless = false;
+
     bool hasField() const { return closingKey.isEmpty(); }
 };
 
@@ -35,8 +38,10 @@ struct Dialog : testing::TestWithParam<Kind>
     Dialog()
     {
         app.open (
-            folder.write ("tone.csd",
-                          Tone { .widgets = "filebutton bounds(10, 10, 100, 30), populate(\"*.snaps\")" }.toText()),
+            folder.write ("tone.csd", Tone { .widgets = "filebutton bounds(10, 10, 100, 30), populate(\"*.snaps\")\n"
+                                                        "filebutton bounds(120, 10, 100, 30), mode(\"file\")\n"
+                                                        "filebutton bounds(230, 10, 100, 30), mode(\"directory\")" }
+                                          .toText()),
             "Tone");
         editor = app.openSourceEditor();
     }
@@ -73,11 +78,31 @@ struct Dialog : testing::TestWithParam<Kind>
     TempFolder folder;
     Application app;
     Window editor { "tone.csd" };
+    bool isEditing = false;
     const Window dialog { GetParam().title };
 };
 
 const auto fromMenu = [] (juce::StringArray path) { return [path] (Dialog& test) { test.app.chooseOption (path); }; };
 const auto pressing = [] (const char* keys) { return [keys] (Dialog& test) { test.getOpener().press (keys); }; };
+const auto clicking = [] (juce::Point<int> onPanel)
+{ return [onPanel] (Dialog& test) { test.app.window.pointAt (Application::onPanel (onPanel), "click 1"); }; };
+
+/** Picks the file button in edit mode, which shows its properties. */
+void showProperties (Dialog& test)
+{
+    if (! std::exchange (test.isEditing, true))
+    {
+        test.app.window.press ("ctrl+e");
+        waitFor ("edit mode", [&] { return test.app.getLog().contains ("bounds(0, 0, 400, 200)"); });
+    }
+
+    waitFor ("the properties",
+             [&]
+             {
+                 test.app.window.click (Application::onPanel ({ 170, 25 }));
+                 return waitUntil ([&] { return test.dialog.isOpen(); }, 2000);
+             });
+}
 
 // clang-format off
 const Kind kinds[] {
@@ -90,7 +115,10 @@ const Kind kinds[] {
     { "Please select your Plant file directory...",   fromMenu ({ "Preferences", "Set Orvanta Plant Directory" }) },
     { "Please select the Csound manual directory...", fromMenu ({ "Preferences", "Set Csound Manual Directory" }) },
     { "Save plugin as...",                            fromMenu ({ "Export As...", "Plugin Synth" }) },
-    { "Select a file to save",                        [] (Dialog& test) { test.app.window.pointAt (Application::onPanel ({ 60, 25 }), "click 1"); }, false, true },
+    { "Select a file to save",                        clicking ({ 60, 25 }), false, true },
+    { "Open",                                         clicking ({ 170, 25 }), false, true, {}, "AFile" },
+    { "Open",                                         clicking ({ 280, 25 }), false, true, {}, "AFolder" },
+    { "Properties",                                   showProperties, false, true, "alt+F4", {}, true },
     { "Audio Settings",                               fromMenu ({ "Audio Settings..." }), false, false, "Escape" },
     { "Orvanta Message",                              fromMenu ({ "About" }), false, false, "Return" },
 };
@@ -149,6 +177,9 @@ TEST_P (Dialog, OpensWithItsWholeFrameOnTheScreenFromAWindowAtTheTop)
 
 TEST_P (Dialog, ComesForwardWithTheKeysWhenAWindowThatItBlocksIsClickedOrActivatedOrAltTabbedTo)
 {
+    if (GetParam().isModeless)
+        GTEST_SKIP() << "It blocks no window.";
+
     for (const auto& road : roads)
     {
         SCOPED_TRACE (road.name);
@@ -166,6 +197,9 @@ TEST_P (Dialog, ComesForwardWithTheKeysWhenAWindowThatItBlocksIsClickedOrActivat
 
 TEST_P (Dialog, TakesTheKeysTypedRightAfterItsCommandWhileTheWindowManagerIsHeldUp)
 {
+    if (GetParam().isModeless)
+        GTEST_SKIP() << "The keys typed after a click on the panel are the panel's.";
+
     for (int round = 0; round < 3; ++round)
     {
         SCOPED_TRACE (round);
