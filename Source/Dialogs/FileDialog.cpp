@@ -87,7 +87,9 @@ juce::TextButton* findButton (juce::Component& content, const juce::String& text
     return nullptr;
 }
 
-/** JUCE's look, but the question that the dialog asks of its own ("File already exists") stands in front too. */
+/** JUCE's look, but the question that the dialog asks of its own ("File already exists") stands in front too, and
+    the title is not shown twice.
+*/
 class DialogLook : public platform::WithQuietCaret<juce::LookAndFeel_V4>
 {
 public:
@@ -100,6 +102,15 @@ public:
                                                          associatedComponent);
         platform::keepInFrontOfTheProgram (*alert);
         return alert;
+    }
+
+    /** The title stands in the window manager's title bar already; only instructions, if any, head the dialog. */
+    juce::AttributedString createFileChooserHeaderText (const juce::String&, const juce::String& instructions) override
+    {
+        juce::AttributedString text;
+        text.setJustification (juce::Justification::centred);
+        text.append (instructions, juce::Font (14.0f), findColour (juce::FileChooserDialogBox::titleTextColourId));
+        return text;
     }
 };
 

@@ -26,7 +26,7 @@ struct FileDialogs : testing::Test
 /** In the list of a file dialog as it opens, from the top. */
 juce::Point<int> rowOfTheList (int row)
 {
-    return { 100, 96 + 22 * row };
+    return { 100, 58 + 22 * row };
 }
 
 } // namespace
