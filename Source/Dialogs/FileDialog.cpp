@@ -385,14 +385,14 @@ private:
 
     static bool changesText (const juce::KeyPress& key)
     {
+        using juce::KeyPress;
+        constexpr auto command = juce::ModifierKeys::commandModifier;
         const auto modifiers = key.getModifiers();
 
-        if (modifiers.isCommandDown() || modifiers.isCtrlDown() || modifiers.isAltDown())
-            return key.getKeyCode() == 'V' || key.getKeyCode() == 'X';
-
-        return key.getTextCharacter() >= ' ' || key.isKeyCode (juce::KeyPress::backspaceKey)
-               || key.isKeyCode (juce::KeyPress::deleteKey)
-               || (modifiers.isShiftDown() && key.isKeyCode (juce::KeyPress::insertKey));
+        return key == KeyPress ('v', command, 0) || key == KeyPress ('x', command, 0)
+               || key == KeyPress (KeyPress::insertKey, juce::ModifierKeys::shiftModifier, 0)
+               || key.isKeyCode (KeyPress::backspaceKey) || key.isKeyCode (KeyPress::deleteKey)
+               || (key.getTextCharacter() >= ' ' && ! modifiers.isCommandDown() && ! modifiers.isAltDown());
     }
 
     /** Called before the browser hears of it, so that the browser then takes the files picked in the list. */

@@ -318,13 +318,7 @@ juce::Rectangle<int> bringFrameIntoWorkArea (const juce::ComponentPeer& peer, ju
     if (screen == nullptr)
         return window;
 
-    const auto within = [] (int position, int size, int start, int end)
-    { return std::max (start, std::min (position, end - size)); };
-    const auto& area = screen->userArea;
-
-    return window
-           + juce::Point (within (framed.getX(), framed.getWidth(), area.getX(), area.getRight()) - framed.getX(),
-                          within (framed.getY(), framed.getHeight(), area.getY(), area.getBottom()) - framed.getY());
+    return window + (bringOnto (framed, screen->userArea).getPosition() - framed.getPosition());
 }
 
 /** As the window manager tells the frame of a window that it takes on, which JUCE reads as it handles the news. */
@@ -624,6 +618,15 @@ void followWindowManager()
     // Never deleted: JUCE's desktop, which calls it, goes at the end in its own time.
     static const auto* follower = new WindowManagerFollower();
     juce::ignoreUnused (follower);
+}
+
+juce::Rectangle<int> bringOnto (juce::Rectangle<int> window, juce::Rectangle<int> area)
+{
+    const auto within = [] (int position, int size, int start, int end)
+    { return std::max (start, std::min (position, end - size)); };
+
+    return window.withPosition (within (window.getX(), window.getWidth(), area.getX(), area.getRight()),
+                                within (window.getY(), window.getHeight(), area.getY(), area.getBottom()));
 }
 
 juce::ModifierKeys readModifierKeys()

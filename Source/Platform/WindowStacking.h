@@ -39,6 +39,9 @@ void setMaximised (juce::Component& window, bool isMaximised);
 */
 void followWindowManager();
 
+/** Moved as little as brings it inside the area; one that is too large keeps its top left corner in there. */
+juce::Rectangle<int> bringOnto (juce::Rectangle<int> window, juce::Rectangle<int> area);
+
 /** Sets JUCE's modifier keys from the keys that the display last said are down, and returns them. */
 juce::ModifierKeys readModifierKeys();
 
