@@ -1,6 +1,7 @@
 // Every dialog is a window that the window manager closes and moves, and it takes the keys however it comes forward.
 
 #include "EndToEnd/Driver/Application.h"
+#include "EndToEnd/PropertiesDialog.h"
 #include "EndToEnd/Tone.h"
 #include "Language/OrvantaUtils.h"
 #include "Support/Environment.h"
@@ -29,6 +30,9 @@ struct Kind
     /** A window of its own beside the others, which blocks none of them. */
     bool isModeless = false;
 
+    /** Opened from the properties of the panel's image, which are shown first. */
+    bool isFromProperties = false;
+
     bool hasField() const { return closingKey.isEmpty(); }
 };
 
@@ -40,13 +44,38 @@ struct Dialog : testing::TestWithParam<Kind>
         app.open (
             folder.write ("tone.csd", Tone { .widgets = "filebutton bounds(10, 10, 100, 30), populate(\"*.snaps\")\n"
                                                         "filebutton bounds(120, 10, 100, 30), mode(\"file\")\n"
-                                                        "filebutton bounds(230, 10, 100, 30), mode(\"directory\")" }
+                                                        "filebutton bounds(230, 10, 100, 30), mode(\"directory\")\n"
+                                                        "image bounds(340, 10, 50, 50), file(\"\")" }
                                           .toText()),
             "Tone");
+        folder.write ("notes.txt", "Notes");
         editor = app.openSourceEditor();
+
+        if (GetParam().isFromProperties)
+            pick ({ 365, 35 });
     }
 
-    const Window& getOpener() const { return GetParam().isFromTheEditor ? editor : app.window; }
+    const Window& getOpener() const
+    {
+        return GetParam().isFromProperties ? properties : GetParam().isFromTheEditor ? editor : app.window;
+    }
+
+    /** Picks the widget at that point of the panel in edit mode, which shows its properties. */
+    void pick (juce::Point<int> widget)
+    {
+        if (! std::exchange (isEditing, true))
+        {
+            app.window.press ("ctrl+e");
+            waitFor ("edit mode", [&] { return app.getLog().contains ("bounds(0, 0, 400, 200)"); });
+        }
+
+        waitFor ("the properties",
+                 [&]
+                 {
+                     app.window.click (Application::onPanel (widget));
+                     return waitUntil ([&] { return properties.isOpen(); }, 2000);
+                 });
+    }
 
     /** Opens it from its window, and returns it once it is active. */
     const Window& open()
@@ -78,6 +107,7 @@ struct Dialog : testing::TestWithParam<Kind>
     TempFolder folder;
     Application app;
     Window editor { "tone.csd" };
+    const Window properties { "Properties" };
     bool isEditing = false;
     const Window dialog { GetParam().title };
 };
@@ -87,21 +117,13 @@ const auto pressing = [] (const char* keys) { return [keys] (Dialog& test) { tes
 const auto clicking = [] (juce::Point<int> onPanel)
 { return [onPanel] (Dialog& test) { test.app.window.pointAt (Application::onPanel (onPanel), "click 1"); }; };
 
-/** Picks the file button in edit mode, which shows its properties. */
-void showProperties (Dialog& test)
+/** Saves another file than the instrument in the editor, which is told by a message that runs no loop of its own. */
+void saveNotes (Dialog& test)
 {
-    if (! std::exchange (test.isEditing, true))
-    {
-        test.app.window.press ("ctrl+e");
-        waitFor ("edit mode", [&] { return test.app.getLog().contains ("bounds(0, 0, 400, 200)"); });
-    }
-
-    waitFor ("the properties",
-             [&]
-             {
-                 test.app.window.click (Application::onPanel ({ 170, 25 }));
-                 return waitUntil ([&] { return test.dialog.isOpen(); }, 2000);
-             });
+    test.editor.press ("ctrl+o");
+    Application::chooseFile ("Open a file...", test.folder["notes.txt"]);
+    test.editor.title = test.folder["notes.txt"].getFullPathName();
+    test.editor.press ("ctrl+s");
 }
 
 // clang-format off
@@ -118,9 +140,13 @@ const Kind kinds[] {
     { "Select a file to save",                        clicking ({ 60, 25 }), false, true },
     { "Open",                                         clicking ({ 170, 25 }), false, true, {}, "AFile" },
     { "Open",                                         clicking ({ 280, 25 }), false, true, {}, "AFolder" },
-    { "Properties",                                   showProperties, false, true, "alt+F4", {}, true },
+    { "Properties",                                   [] (Dialog& test) { test.pick ({ 170, 25 }); }, false, true, "alt+F4", {}, true },
+    // The image's file field, in the row below "plant".
+    { .title = "Open a file...", .open = [] (Dialog& test) { test.properties.pointAt (fieldInRow (9), "click 1"); },
+      .isOpenedByAClick = true, .suffix = "FromProperties", .isFromProperties = true },
     { "Audio Settings",                               fromMenu ({ "Audio Settings..." }), false, false, "Escape" },
     { "Orvanta Message",                              fromMenu ({ "About" }), false, false, "Return" },
+    { "Orvanta Message",                              saveNotes, true, false, "Return", "Later" },
 };
 // clang-format on
 
