@@ -307,9 +307,18 @@ void setNormalHints (::Display* display, ::Window window, XSizeHints* hints)
 */
 juce::Rectangle<int> bringFrameIntoWorkArea (const juce::ComponentPeer& peer, juce::Rectangle<int> window)
 {
-    const auto& frame = peer.getFrameSizeIfPresent();
+    // Until the window manager has framed the window, as the last window with a title bar, so that it opens in place.
+    static std::optional<juce::BorderSize<int>> lastFrame;
 
-    if (! frame || (peer.getStyleFlags() & juce::ComponentPeer::windowHasTitleBar) == 0)
+    if ((peer.getStyleFlags() & juce::ComponentPeer::windowHasTitleBar) == 0)
+        return window;
+
+    if (const auto& known = peer.getFrameSizeIfPresent(); known && known->getTopAndBottom() > 0)
+        lastFrame = *known;
+
+    const auto& frame = lastFrame;
+
+    if (! frame)
         return window;
 
     const auto framed = frame->addedTo (window);
@@ -344,16 +353,23 @@ void bringFrameIntoWorkAreaOnceKnown (const XEvent& event)
 void moveWindow (::Display* display, ::Window window, int x, int y, unsigned int width, unsigned int height)
 {
     if (auto* peer = findPeer (window); peer != nullptr && juce::MessageManager::existsAndIsCurrentThread())
+    {
         if (const auto& frame = peer->getFrameSizeIfPresent())
         {
             const auto border = frame->multipliedBy (peer->getPlatformScaleFactor());
+            x += border.getLeft();
+            y += border.getTop();
+        }
+
+        if ((peer->getStyleFlags() & juce::ComponentPeer::windowHasTitleBar) != 0)
+        {
             const auto& displays = juce::Desktop::getInstance().getDisplays();
-            const juce::Rectangle placed (x + border.getLeft(), y + border.getTop(), (int) width, (int) height);
-            const auto kept =
-                displays.logicalToPhysical (bringFrameIntoWorkArea (*peer, displays.physicalToLogical (placed)));
+            const auto kept = displays.logicalToPhysical (bringFrameIntoWorkArea (
+                *peer, displays.physicalToLogical (juce::Rectangle (x, y, (int) width, (int) height))));
             x = kept.getX();
             y = kept.getY();
         }
+    }
 
     if (juce::MessageManager::existsAndIsCurrentThread())
         placesAsked[window] = { x, y, (int) width, (int) height };
