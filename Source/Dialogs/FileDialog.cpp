@@ -87,7 +87,9 @@ juce::TextButton* findButton (juce::Component& content, const juce::String& text
     return nullptr;
 }
 
-/** JUCE's look, but the question that the dialog asks of its own ("File already exists") stands in front too. */
+/** JUCE's look, but the question that the dialog asks of its own ("File already exists") stands in front too, and
+    the title is not shown twice.
+*/
 class DialogLook : public platform::WithQuietCaret<juce::LookAndFeel_V4>
 {
 public:
@@ -100,6 +102,15 @@ public:
                                                          associatedComponent);
         platform::keepInFrontOfTheProgram (*alert);
         return alert;
+    }
+
+    /** The title stands in the window manager's title bar already; only instructions, if any, head the dialog. */
+    juce::AttributedString createFileChooserHeaderText (const juce::String&, const juce::String& instructions) override
+    {
+        juce::AttributedString text;
+        text.setJustification (juce::Justification::centred);
+        text.append (instructions, juce::Font (14.0f), findColour (juce::FileChooserDialogBox::titleTextColourId));
+        return text;
     }
 };
 
@@ -170,9 +181,10 @@ private:
 } // namespace
 
 /** JUCE's own dialog, which leaves the keyboard nowhere, keeps Escape in its name field, and takes a path with Return
-    only as far as its folder.
+    only as far as its folder. Where several files can be picked, JUCE's name field is read-only, since it then lists
+    those picked in the list; here it takes a typed name too, and shows the list's picks again once there are some.
 */
-class FileDialog::Box : private juce::KeyListener, private juce::ComponentListener
+class FileDialog::Box : private juce::KeyListener, private juce::ComponentListener, private juce::FileBrowserListener
 {
 public:
     Box (Kind dialogKind, const juce::String& title, const juce::File& start, const juce::String& pattern,
@@ -192,6 +204,10 @@ public:
 
         if (window.firstToFocus == nullptr)
             window.firstToFocus = dynamic_cast<juce::Component*> (browser.getDisplayComponent());
+
+        if (kind == Kind::openFiles)
+            if (auto* list = browser.getDisplayComponent())
+                list->addListener (this);
 
         if (field != nullptr)
         {
@@ -221,6 +237,9 @@ public:
 
     ~Box() override
     {
+        if (auto* list = browser.getDisplayComponent(); list != nullptr && kind == Kind::openFiles)
+            list->removeListener (this);
+
         for (auto& component : listened)
             if (component != nullptr)
             {
@@ -240,8 +259,9 @@ public:
     {
         juce::Array<juce::File> chosen;
 
+        // A typed name stands for each of the files that the list picked before.
         for (int i = 0; result != 0 && i < browser.getNumSelectedFiles(); ++i)
-            chosen.add (browser.getSelectedFile (i));
+            chosen.addIfNotAlreadyThere (browser.getSelectedFile (i));
 
         window.setVisible (false);
 
@@ -258,11 +278,11 @@ public:
     DialogWindow window;
 
 private:
-    /** Read-only where several files can be picked. */
+    /** The browser's only text editor of its own; the path box's appears later, within its combo box. */
     juce::TextEditor* findNameField() const
     {
         for (auto* child : browser.getChildren())
-            if (auto* field = dynamic_cast<juce::TextEditor*> (child); field != nullptr && ! field->isReadOnly())
+            if (auto* field = dynamic_cast<juce::TextEditor*> (child))
                 return field;
 
         return nullptr;
@@ -335,14 +355,59 @@ private:
 
     void componentChildrenChanged (juce::Component& component) override { listenToKeys (component); }
 
-    bool keyPressed (const juce::KeyPress& key, juce::Component*) override
+    /** Before the field itself, which then takes the key as typed. While it is read-only, JUCE takes what the list
+        has picked, and otherwise the name in the field.
+    */
+    bool keyPressed (const juce::KeyPress& key, juce::Component* component) override
     {
+        if (component == field && field->isReadOnly())
+        {
+            if (changesText (key))
+                field->setReadOnly (false);
+
+            // The field would keep it from the button, which takes the files that the list picked, if any.
+            if (key.isKeyCode (juce::KeyPress::returnKey))
+            {
+                if (const auto* ok = findButton (*window.getContentComponent(), browser.getActionVerb());
+                    ok != nullptr && ok->isEnabled())
+                    choose();
+
+                return true;
+            }
+        }
+
         if (! key.isKeyCode (juce::KeyPress::escapeKey))
             return false;
 
         window.exitModalState (0);
         return true;
     }
+
+    static bool changesText (const juce::KeyPress& key)
+    {
+        using juce::KeyPress;
+        constexpr auto command = juce::ModifierKeys::commandModifier;
+        const auto modifiers = key.getModifiers();
+
+        return key == KeyPress ('v', command, 0) || key == KeyPress ('x', command, 0)
+               || key == KeyPress (KeyPress::insertKey, juce::ModifierKeys::shiftModifier, 0)
+               || key.isKeyCode (KeyPress::backspaceKey) || key.isKeyCode (KeyPress::deleteKey)
+               || (key.getTextCharacter() >= ' ' && ! modifiers.isCommandDown() && ! modifiers.isAltDown());
+    }
+
+    /** Called before the browser hears of it, so that the browser then takes the files picked in the list. */
+    void selectionChanged() override
+    {
+        const auto* list = browser.getDisplayComponent();
+
+        for (int i = 0; field != nullptr && i < list->getNumSelectedFiles(); ++i)
+            if (list->getSelectedFile (i).existsAsFile())
+                return field->setReadOnly (true);
+    }
+
+    void fileClicked (const juce::File&, const juce::MouseEvent&) override {}
+    void fileDoubleClicked (const juce::File&) override {}
+    void browserRootChanged (const juce::File&) override {}
 
     juce::TextEditor* field = nullptr;
     juce::Array<juce::Component::SafePointer<juce::Component>> listened;

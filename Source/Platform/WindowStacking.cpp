@@ -301,18 +301,75 @@ void setNormalHints (::Display* display, ::Window window, XSizeHints* hints)
     setNormalHintsForJuce (display, window, hints);
 }
 
+/** Where a window with a title bar stands with its whole frame in the work area of its screen, as far as it fits,
+    so that the title bar can be reached: moved as little as that takes. A dialog is centred within the work area
+    less a margin, which a title bar is taller than. In logical pixels, as the frame that JUCE has read.
+*/
+juce::Rectangle<int> bringFrameIntoWorkArea (const juce::ComponentPeer& peer, juce::Rectangle<int> window)
+{
+    // Until the window manager has framed the window, as the last window with a title bar, so that it opens in place.
+    static std::optional<juce::BorderSize<int>> lastFrame;
+
+    if ((peer.getStyleFlags() & juce::ComponentPeer::windowHasTitleBar) == 0)
+        return window;
+
+    if (const auto& known = peer.getFrameSizeIfPresent(); known && known->getTopAndBottom() > 0)
+        lastFrame = *known;
+
+    const auto& frame = lastFrame;
+
+    if (! frame)
+        return window;
+
+    const auto framed = frame->addedTo (window);
+    const auto* screen = juce::Desktop::getInstance().getDisplays().getDisplayForRect (framed);
+
+    if (screen == nullptr)
+        return window;
+
+    return window + (bringOnto (framed, screen->userArea).getPosition() - framed.getPosition());
+}
+
+/** As the window manager tells the frame of a window that it takes on, which JUCE reads as it handles the news. */
+void bringFrameIntoWorkAreaOnceKnown (const XEvent& event)
+{
+    static const Atom extents = XInternAtom (event.xany.display, "_NET_FRAME_EXTENTS", False);
+
+    if (event.type != PropertyNotify || event.xproperty.atom != extents)
+        return;
+
+    if (auto* peer = findPeer (event.xany.window))
+        juce::MessageManager::callAsync (
+            [window = juce::Component::SafePointer (&peer->getComponent())]
+            {
+                if (auto* known = window != nullptr ? window->getPeer() : nullptr)
+                    window->setTopLeftPosition (bringFrameIntoWorkArea (*known, window->getBounds()).getPosition());
+            });
+}
+
 /** Moves a window where JUCE puts it: JUCE moves it up and left by its frame, which the window manager no longer
-    adds (see setNormalHints).
+    adds (see setNormalHints). The frame is kept in the work area.
 */
 void moveWindow (::Display* display, ::Window window, int x, int y, unsigned int width, unsigned int height)
 {
     if (auto* peer = findPeer (window); peer != nullptr && juce::MessageManager::existsAndIsCurrentThread())
+    {
         if (const auto& frame = peer->getFrameSizeIfPresent())
         {
             const auto border = frame->multipliedBy (peer->getPlatformScaleFactor());
             x += border.getLeft();
             y += border.getTop();
         }
+
+        if ((peer->getStyleFlags() & juce::ComponentPeer::windowHasTitleBar) != 0)
+        {
+            const auto& displays = juce::Desktop::getInstance().getDisplays();
+            const auto kept = displays.logicalToPhysical (bringFrameIntoWorkArea (
+                *peer, displays.physicalToLogical (juce::Rectangle (x, y, (int) width, (int) height))));
+            x = kept.getX();
+            y = kept.getY();
+        }
+    }
 
     if (juce::MessageManager::existsAndIsCurrentThread())
         placesAsked[window] = { x, y, (int) width, (int) height };
@@ -442,6 +499,7 @@ int readEvent (::Display* display, XEvent* event)
         takeModifierKeysFrom (event->xkey);
 
     forgetPlaceTaken (*event);
+    bringFrameIntoWorkAreaOnceKnown (*event);
 
     // An event for no window, which JUCE passes over.
     if (isPlaceUnsettled (display, *event) || bringBackModalWindowsOn (*event) || holdKeyForModalWindow (*event))
@@ -576,6 +634,15 @@ void followWindowManager()
     // Never deleted: JUCE's desktop, which calls it, goes at the end in its own time.
     static const auto* follower = new WindowManagerFollower();
     juce::ignoreUnused (follower);
+}
+
+juce::Rectangle<int> bringOnto (juce::Rectangle<int> window, juce::Rectangle<int> area)
+{
+    const auto within = [] (int position, int size, int start, int end)
+    { return std::max (start, std::min (position, end - size)); };
+
+    return window.withPosition (within (window.getX(), window.getWidth(), area.getX(), area.getRight()),
+                                within (window.getY(), window.getHeight(), area.getY(), area.getBottom()));
 }
 
 juce::ModifierKeys readModifierKeys()

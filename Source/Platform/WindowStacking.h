@@ -34,8 +34,13 @@ void setMaximised (juce::Component& window, bool isMaximised);
     - A window that grows is painted whole, and what a window that goes uncovers is painted at once.
     - A window opens where the program put it: JUCE takes no place from the display for a window that is not shown,
       as one that the window manager is still taking on stands in a frame at the screen's corner.
+    - A window with the window manager's title bar keeps its whole frame in the work area wherever the program puts
+      it, from the moment that the frame is known, so that the title bar can be reached.
 */
 void followWindowManager();
+
+/** Moved as little as brings it inside the area; one that is too large keeps its top left corner in there. */
+juce::Rectangle<int> bringOnto (juce::Rectangle<int> window, juce::Rectangle<int> area);
 
 /** Sets JUCE's modifier keys from the keys that the display last said are down, and returns them. */
 juce::ModifierKeys readModifierKeys();

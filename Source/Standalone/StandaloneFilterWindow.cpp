@@ -5,6 +5,7 @@
 #include "Language/OrvantaUtils.h"
 #include "Platform/Files.h"
 #include "Platform/Process.h"
+#include "Platform/WindowStacking.h"
 
 namespace orvanta
 {
@@ -20,16 +21,6 @@ juce::File findFileToPlay (const juce::String& commandLine)
 
     return named.existsAsFile() ? named
                                 : platform::getExecutableFolder().getChildFile (platform::getExecutableName() + ".csd");
-}
-
-/** Moved as little as brings it inside the area; one that is too large keeps its top left corner in there. */
-juce::Rectangle<int> bringOnto (juce::Rectangle<int> window, juce::Rectangle<int> area)
-{
-    const auto within = [] (int position, int size, int start, int end)
-    { return std::max (start, std::min (position, end - size)); };
-
-    return window.withPosition (within (window.getX(), window.getWidth(), area.getX(), area.getRight()),
-                                within (window.getY(), window.getHeight(), area.getY(), area.getBottom()));
 }
 
 } // namespace
@@ -125,7 +116,7 @@ void StandaloneFilterWindow::restorePosition()
     // Whole, on the screen that it was nearest to, so that its title bar can be reached.
     const auto wanted = getBounds().withPosition (position);
     const auto screen = juce::Desktop::getInstance().getDisplays().getDisplayForRect (wanted);
-    setBounds (screen != nullptr ? bringOnto (wanted, screen->userArea) : wanted);
+    setBounds (screen != nullptr ? platform::bringOnto (wanted, screen->userArea) : wanted);
 }
 
 void StandaloneFilterWindow::startPlayer (const juce::String& commandLine)
@@ -260,7 +251,7 @@ void StandaloneFilterWindow::dance()
     const auto titleBar = getScreenBounds().withPosition (next).withHeight (getTitleBarHeight());
 
     if (const auto* screen = juce::Desktop::getInstance().getDisplays().getDisplayForRect (titleBar))
-        return setTopLeftPosition (bringOnto (titleBar, screen->userArea).getPosition());
+        return setTopLeftPosition (platform::bringOnto (titleBar, screen->userArea).getPosition());
 
     setTopLeftPosition (next);
 }

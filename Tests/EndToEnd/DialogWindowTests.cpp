@@ -1,6 +1,7 @@
 // Every dialog is a window that the window manager closes and moves, and it takes the keys however it comes forward.
 
 #include "EndToEnd/Driver/Application.h"
+#include "EndToEnd/PropertiesDialog.h"
 #include "EndToEnd/Tone.h"
 #include "Language/OrvantaUtils.h"
 #include "Support/Environment.h"
@@ -23,6 +24,15 @@ struct Kind
     /** What is typed to show that the keys reach it: into its field, or a key that closes one that has none. */
     juce::String closingKey = {};
 
+    /** For the test's name, where the title is another's too. */
+    juce::String suffix = {};
+
+    /** A window of its own beside the others, which blocks none of them. */
+    bool isModeless = false;
+
+    /** Opened from the properties of the panel's image, which are shown first. */
+    bool isFromProperties = false;
+
     bool hasField() const { return closingKey.isEmpty(); }
 };
 
@@ -32,13 +42,40 @@ struct Dialog : testing::TestWithParam<Kind>
     Dialog()
     {
         app.open (
-            folder.write ("tone.csd",
-                          Tone { .widgets = "filebutton bounds(10, 10, 100, 30), populate(\"*.snaps\")" }.toText()),
+            folder.write ("tone.csd", Tone { .widgets = "filebutton bounds(10, 10, 100, 30), populate(\"*.snaps\")\n"
+                                                        "filebutton bounds(120, 10, 100, 30), mode(\"file\")\n"
+                                                        "filebutton bounds(230, 10, 100, 30), mode(\"directory\")\n"
+                                                        "image bounds(340, 10, 50, 50), file(\"\")" }
+                                          .toText()),
             "Tone");
+        folder.write ("notes.txt", "Notes");
         editor = app.openSourceEditor();
+
+        if (GetParam().isFromProperties)
+            pick ({ 365, 35 });
     }
 
-    const Window& getOpener() const { return GetParam().isFromTheEditor ? editor : app.window; }
+    const Window& getOpener() const
+    {
+        return GetParam().isFromProperties ? properties : GetParam().isFromTheEditor ? editor : app.window;
+    }
+
+    /** Picks the widget at that point of the panel in edit mode, which shows its properties. */
+    void pick (juce::Point<int> widget)
+    {
+        if (! std::exchange (isEditing, true))
+        {
+            app.window.press ("ctrl+e");
+            waitFor ("edit mode", [&] { return app.getLog().contains ("bounds(0, 0, 400, 200)"); });
+        }
+
+        waitFor ("the properties",
+                 [&]
+                 {
+                     app.window.click (Application::onPanel (widget));
+                     return waitUntil ([&] { return properties.isOpen(); }, 2000);
+                 });
+    }
 
     /** Opens it from its window, and returns it once it is active. */
     const Window& open()
@@ -70,11 +107,24 @@ struct Dialog : testing::TestWithParam<Kind>
     TempFolder folder;
     Application app;
     Window editor { "tone.csd" };
+    const Window properties { "Properties" };
+    bool isEditing = false;
     const Window dialog { GetParam().title };
 };
 
 const auto fromMenu = [] (juce::StringArray path) { return [path] (Dialog& test) { test.app.chooseOption (path); }; };
 const auto pressing = [] (const char* keys) { return [keys] (Dialog& test) { test.getOpener().press (keys); }; };
+const auto clicking = [] (juce::Point<int> onPanel)
+{ return [onPanel] (Dialog& test) { test.app.window.pointAt (Application::onPanel (onPanel), "click 1"); }; };
+
+/** Saves another file than the instrument in the editor, which is told by a message that runs no loop of its own. */
+void saveNotes (Dialog& test)
+{
+    test.editor.press ("ctrl+o");
+    Application::chooseFile ("Open a file...", test.folder["notes.txt"]);
+    test.editor.title = test.folder["notes.txt"].getFullPathName();
+    test.editor.press ("ctrl+s");
+}
 
 // clang-format off
 const Kind kinds[] {
@@ -82,13 +132,21 @@ const Kind kinds[] {
     { "Open a file...",                               pressing ("ctrl+o"), true },
     { "Save Orvanta file as...",                      pressing ("ctrl+shift+s"), true },
     { "Select files...",                              fromMenu ({ "Batch Convert (Directory)", "Synths" }) },
+    { .title = "Select files...", .open = fromMenu ({ "Batch Convert (Multiple)", "Synths" }), .suffix = "Several" },
     { "Please select your Examples directory...",     fromMenu ({ "Preferences", "Set Examples Directory" }) },
     { "Please select your Plant file directory...",   fromMenu ({ "Preferences", "Set Orvanta Plant Directory" }) },
     { "Please select the Csound manual directory...", fromMenu ({ "Preferences", "Set Csound Manual Directory" }) },
     { "Save plugin as...",                            fromMenu ({ "Export As...", "Plugin Synth" }) },
-    { "Select a file to save",                        [] (Dialog& test) { test.app.window.pointAt (Application::onPanel ({ 60, 25 }), "click 1"); }, false, true },
+    { "Select a file to save",                        clicking ({ 60, 25 }), false, true },
+    { "Open",                                         clicking ({ 170, 25 }), false, true, {}, "AFile" },
+    { "Open",                                         clicking ({ 280, 25 }), false, true, {}, "AFolder" },
+    { "Properties",                                   [] (Dialog& test) { test.pick ({ 170, 25 }); }, false, true, "alt+F4", {}, true },
+    // The image's file field, in the row below "plant".
+    { .title = "Open a file...", .open = [] (Dialog& test) { test.properties.pointAt (fieldInRow (9), "click 1"); },
+      .isOpenedByAClick = true, .suffix = "FromProperties", .isFromProperties = true },
     { "Audio Settings",                               fromMenu ({ "Audio Settings..." }), false, false, "Escape" },
     { "Orvanta Message",                              fromMenu ({ "About" }), false, false, "Return" },
+    { "Orvanta Message",                              saveNotes, true, false, "Return", "Later" },
 };
 // clang-format on
 
@@ -130,8 +188,24 @@ TEST_P (Dialog, ClosesByAltF4AndByItsTitleBarsCloseButtonAsCancel)
     EXPECT_EQ (app.quit(), 0);
 }
 
+TEST_P (Dialog, OpensWithItsWholeFrameOnTheScreenFromAWindowAtTheTop)
+{
+    // Centred over it, the dialog would stand higher than the screen's top.
+    xdotool ("windowmove --sync " + getOpener().getId() + " 0 0");
+    const auto& opened = open();
+    const juce::Rectangle<int> screen (1600, 1200);
+    waitFor ("the dialog's frame on the screen",
+             [&] { return screen.contains (opened.getFrame().addedTo (opened.getBounds())); });
+    opened.takePicture ("dialog-at-the-top-" + juce::String (std::abs (GetParam().title.hashCode())), true);
+    opened.pressToClose (GetParam().hasField() ? "Escape" : GetParam().closingKey);
+    EXPECT_EQ (app.quit(), 0);
+}
+
 TEST_P (Dialog, ComesForwardWithTheKeysWhenAWindowThatItBlocksIsClickedOrActivatedOrAltTabbedTo)
 {
+    if (GetParam().isModeless)
+        GTEST_SKIP() << "It blocks no window.";
+
     for (const auto& road : roads)
     {
         SCOPED_TRACE (road.name);
@@ -149,6 +223,9 @@ TEST_P (Dialog, ComesForwardWithTheKeysWhenAWindowThatItBlocksIsClickedOrActivat
 
 TEST_P (Dialog, TakesTheKeysTypedRightAfterItsCommandWhileTheWindowManagerIsHeldUp)
 {
+    if (GetParam().isModeless)
+        GTEST_SKIP() << "The keys typed after a click on the panel are the panel's.";
+
     for (int round = 0; round < 3; ++round)
     {
         SCOPED_TRACE (round);
@@ -190,10 +267,13 @@ TEST_P (Dialog, TakesTheKeysTypedRightAfterItsCommandWhileTheWindowManagerIsHeld
     EXPECT_EQ (app.quit(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P (
-    EveryDialog, Dialog, testing::ValuesIn (kinds),
-    [] (const testing::TestParamInfo<Kind>& info) {
-        return info.param.title.retainCharacters ("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ").toStdString();
-    });
+INSTANTIATE_TEST_SUITE_P (EveryDialog, Dialog, testing::ValuesIn (kinds),
+                          [] (const testing::TestParamInfo<Kind>& info)
+                          {
+                              return (info.param.title.retainCharacters (
+                                          "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ")
+                                      + info.param.suffix)
+                                  .toStdString();
+                          });
 
 } // namespace orvanta::test

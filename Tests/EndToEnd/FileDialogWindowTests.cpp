@@ -3,6 +3,7 @@
 #include "EndToEnd/Driver/Application.h"
 #include "EndToEnd/Tone.h"
 #include "Language/OrvantaUtils.h"
+#include "Platform/Process.h"
 #include "Support/Testing.h"
 
 namespace orvanta::test
@@ -21,6 +22,12 @@ struct FileDialogs : testing::Test
 
     TempFolder folder;
 };
+
+/** In the list of a file dialog as it opens, from the top. */
+juce::Point<int> rowOfTheList (int row)
+{
+    return { 100, 58 + 22 * row };
+}
 
 } // namespace
 
@@ -178,6 +185,47 @@ TEST_F (FileDialogs, ARecordingSavedUnderANameThatExistsAsksBeforeReplacingIt)
 
     waitFor ("the take replaced", [&] { return take.getSize() > 100000; });
     EXPECT_FALSE (folder["take(2).wav"].exists());
+    EXPECT_EQ (app.quit(), 0);
+}
+
+TEST_F (FileDialogs, ABatchIsATypedPathOrTheFilesPickedInTheList)
+{
+    // With an id of the length that a plugin needs, so that each is converted without a word.
+    const auto instrument = Tone {}.toText().replace ("caption(", "pluginid(\"Tone\"), caption(");
+
+    for (const auto* name : { "a", "b", "c" })
+        folder.write (juce::String (name) + ".csd", instrument);
+
+    const auto converted = [&]
+    {
+        juce::StringArray names;
+
+        for (const auto* name : { "a", "b", "c" })
+            if (folder[juce::String (name) + platform::libraryExtension].existsAsFile())
+                names.add (name);
+
+        return names.joinIntoString (" ");
+    };
+
+    Application app;
+    app.open (write ({}), "Tone");
+    const Window dialog ("Select files...");
+    app.chooseOption ({ "Batch Convert (Multiple)", "Synths" });
+    dialog.waitUntilActive().type (folder["a.csd"].getFullPathName()).pressToClose ("Return");
+    Application::answer ("Ok");
+    EXPECT_EQ (converted(), "a");
+
+    // Entered by name, then picked with the pointer: a.csd, b.csd and c.csd are its rows.
+    ASSERT_TRUE (folder["a" + juce::String (platform::libraryExtension)].deleteFile());
+    app.chooseOption ({ "Batch Convert (Multiple)", "Synths" });
+    dialog.waitUntilActive().type (folder.get().getFullPathName()).press ("Return");
+    dialog.takePicture ("batch-dialog-folder", true);
+    dialog.click (rowOfTheList (1));
+    dialog.pointAt (rowOfTheList (2), "keydown ctrl click 1 keyup ctrl");
+    dialog.takePicture ("batch-dialog-picked", true);
+    dialog.pressToClose ("Return");
+    Application::answer ("Ok");
+    EXPECT_EQ (converted(), "b c");
     EXPECT_EQ (app.quit(), 0);
 }
 

@@ -18,11 +18,15 @@ const Tone tone { .widgets = "label bounds(40, 100, 60, 16), text(\"hello\")\n"
 
 const juce::Rectangle<int> screen (1600, 1200);
 
-/** As a dialog or a question is placed: centred over the window that it was opened from, and away from the edges. */
-juce::Rectangle<int> centredOver (juce::Rectangle<int> opener, juce::Rectangle<int> placed)
+/** As a dialog or a question is placed: centred over the window that it was opened from, away from the edges, and
+    with the window manager's frame on the screen too.
+*/
+juce::Rectangle<int> centredOver (juce::Rectangle<int> opener, juce::Rectangle<int> placed, juce::BorderSize<int> frame)
 {
-    return placed.withPosition (opener.getCentre() - juce::Point (placed.getWidth() / 2, placed.getHeight() / 2))
-        .constrainedWithin (screen.reduced (12));
+    const auto centred =
+        placed.withPosition (opener.getCentre() - juce::Point (placed.getWidth() / 2, placed.getHeight() / 2))
+            .constrainedWithin (screen.reduced (12));
+    return frame.subtractedFrom (frame.addedTo (centred).constrainedWithin (screen));
 }
 
 struct Place;
@@ -33,7 +37,9 @@ struct Kind
     juce::String title;
     std::function<void (Place&)> open;
     std::function<const Window&(Place&)> findOpener;
-    std::function<juce::Rectangle<int> (juce::Rectangle<int> opener, juce::Rectangle<int> placed)> findPlace;
+    std::function<juce::Rectangle<int> (juce::Rectangle<int> opener, juce::Rectangle<int> placed,
+                                        juce::BorderSize<int> frame)>
+        findPlace;
     juce::String closingKeys;
 
     /** What comes before it can be opened. */
@@ -97,7 +103,7 @@ const Kind kinds[] = {
           pick (test, { 50, 105 });
       },
       &fromTheMainWindow,
-      [] (juce::Rectangle<int>, juce::Rectangle<int> placed)
+      [] (juce::Rectangle<int>, juce::Rectangle<int> placed, juce::BorderSize<int>)
       { return placed.withPosition (screen.getCentre()).constrainedWithin (screen); },
       "alt+F4", &enterEditMode },
     // Centred on the screen.
@@ -106,7 +112,8 @@ const Kind kinds[] = {
           test.app.window.click (Application::onPanel ({ 300, 25 }));
       },
       &fromTheMainWindow,
-      [] (juce::Rectangle<int>, juce::Rectangle<int> placed) { return placed.withCentre (screen.getCentre()); },
+      [] (juce::Rectangle<int>, juce::Rectangle<int> placed, juce::BorderSize<int>)
+      { return placed.withCentre (screen.getCentre()); },
       "alt+F4" },
 };
 
@@ -129,7 +136,7 @@ TEST_P (Place, OpensWhereTheProgramPutsItWhileTheWindowManagerIsSlow)
         const auto opener = kind.findOpener (*this).activate().getBounds();
         kind.open (*this);
         const auto placed = window.waitUntilActive().getBounds();
-        EXPECT_EQ (placed, kind.findPlace (opener, placed)) << "from " << opener.toString();
+        EXPECT_EQ (placed, kind.findPlace (opener, placed, window.getFrame())) << "from " << opener.toString();
         window.pressToClose (kind.closingKeys);
     }
 }
