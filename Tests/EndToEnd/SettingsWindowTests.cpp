@@ -3,9 +3,6 @@
 #include "Settings/Settings.h"
 #include "Support/Protection.h"
 #include "Support/Testing.h"
-
-#include <filesystem>
-
 namespace orvanta::test
 {
 namespace
@@ -20,15 +17,11 @@ const juce::String handKept (R"(<?xml version="1.0"?>
 </PROPERTIES>
 )");
 
-/** A way of keeping the settings file: it makes it, and says why it cannot here, if it cannot. */
-struct Road
+/** A way of keeping the settings file, and what becomes of it once the program has started, then told at the quit,
+    with the signal that asks to quit.
+*/
+struct Road : SettingsRoad
 {
-    const char* name;
-    std::function<juce::String (const juce::File& settings, const TempFolder& elsewhere)> make;
-    bool isRead, isSaved;
-    const char* why;
-
-    /** What becomes of it once the program has started, then told at the quit; and the signal that asks to quit. */
     std::function<juce::String (const juce::File& settings)> afterStart = nullptr;
     int signal = 0;
 };
@@ -45,54 +38,21 @@ int count (const juce::String& text, const juce::String& part)
 
 TEST (SettingsFile, EachRoadIsReadWhereItCanBeSavedAtQuitWhereItCanBeWrittenAndToldOnceWhereNot)
 {
-    namespace fs = std::filesystem;
-    std::unique_ptr<ReadOnlyFolder> readOnly;
-    std::unique_ptr<ImmutableFile> immutable;
+    HeldProtections held;
+    std::vector<Road> roads;
 
-    const auto plainFile = [] (const juce::File& file, auto&)
-    { return file.replaceWithText (handKept) ? "" : "no file"; };
-
-    std::vector<Road> roads = {
-        { "a plain file", plainFile, true, true, nullptr },
-        { "a link into a folder of dotfiles",
-          [] (const juce::File& file, const TempFolder& elsewhere)
-          {
-              fs::create_symlink (
-                  elsewhere.write ("dotfiles/Orvanta.settings", handKept).getFullPathName().toStdString(),
-                  file.getFullPathName().toStdString());
-              return juce::String();
-          },
-          true, true, nullptr },
-        { "a read-only disk",
-          [&] (const juce::File& file, auto&)
-          {
-              file.replaceWithText (handKept);
-              readOnly = std::make_unique<ReadOnlyFolder> (file.getParentDirectory());
-              return readOnly->getFailure();
-          },
-          true, false, "Read-only file system" },
-        { "an immutable file",
-          [&] (const juce::File& file, auto&)
-          {
-              file.replaceWithText (handKept);
-              immutable = std::make_unique<ImmutableFile> (file);
-              return immutable->getFailure();
-          },
-          true, false, "Operation not permitted" },
-        { "a folder in its place",
-          [] (const juce::File& file, auto&) { return file.createDirectory().getErrorMessage(); }, false, false,
-          "It is not a file" },
-    };
+    for (auto& road : getSettingsRoads (handKept, held))
+        roads.push_back ({ road });
 
     const auto makeReadOnly = [&] (const juce::File& file)
     {
-        readOnly = std::make_unique<ReadOnlyFolder> (file.getParentDirectory());
-        return readOnly->getFailure();
+        held.readOnly = std::make_unique<ReadOnlyFolder> (file.getParentDirectory());
+        return held.readOnly->getFailure();
     };
 
     for (const auto& [name, signal] : { std::pair ("a disk made read-only after the start, and the close button", 0),
                                         { "a disk made read-only after the start, and SIGTERM", SIGTERM } })
-        roads.push_back ({ name, plainFile, true, false, "Read-only file system", makeReadOnly, signal });
+        roads.push_back ({ { name, roads.front().make, true, false, "Read-only file system" }, makeReadOnly, signal });
 
     const auto file = appProperties->getUserSettings()->getFile();
     juce::StringArray skipped;
@@ -119,7 +79,7 @@ TEST (SettingsFile, EachRoadIsReadWhereItCanBeSavedAtQuitWhereItCanBeWrittenAndT
             {
                 Application app;
 
-                if (road.why != nullptr && road.afterStart == nullptr)
+                if (road.told != nullptr && road.afterStart == nullptr)
                 {
                     Window ("Orvanta Message").waitUntilActive().takePicture ("settings-not-saved");
                     Application::answer ("Ok");
@@ -138,7 +98,7 @@ TEST (SettingsFile, EachRoadIsReadWhereItCanBeSavedAtQuitWhereItCanBeWrittenAndT
                 else if (const auto failure = road.afterStart (file); failure.isNotEmpty())
                 {
                     skipped.add (juce::String (road.name) + ": " + failure);
-                    readOnly.reset();
+                    held.release();
                     EXPECT_EQ (app.quit(), 0);
                     continue;
                 }
@@ -159,10 +119,10 @@ TEST (SettingsFile, EachRoadIsReadWhereItCanBeSavedAtQuitWhereItCanBeWrittenAndT
 
                 const auto log = app.getLog();
                 EXPECT_EQ (count (log, "will not be saved") + count (log, "were not saved"),
-                           road.why != nullptr ? 1 : 0)
+                           road.told != nullptr ? 1 : 0)
                     << log;
 
-                EXPECT_THAT (log.toStdString(), testing::HasSubstr (road.why != nullptr ? road.why : ""));
+                EXPECT_THAT (log.toStdString(), testing::HasSubstr (road.told != nullptr ? road.told : ""));
             }
 
             EXPECT_EQ (file.isSymbolicLink(), target != file);
@@ -174,8 +134,7 @@ TEST (SettingsFile, EachRoadIsReadWhereItCanBeSavedAtQuitWhereItCanBeWrittenAndT
             }
         }
 
-        readOnly.reset();
-        immutable.reset();
+        held.release();
 
         if (appProperties == nullptr)
             setUpSettings();

@@ -3,7 +3,6 @@
 #include "Support/Protection.h"
 #include "Support/Testing.h"
 
-#include <filesystem>
 #include <latch>
 #include <thread>
 
@@ -167,15 +166,6 @@ TEST (Settings, AValueThatDoesNotReadAsXmlIsReportedAndNotUsedAndTheRestIsKept)
     }
 }
 
-/** The ways in which the settings file may be kept: each is read if it can be, and saved if it can be written. */
-struct Road
-{
-    const char* name;
-    std::function<juce::String (const juce::File& settings, test::TempFolder& elsewhere)> make;
-    bool isRead, isSaved;
-    const char* told;
-};
-
 const juce::String stored (R"(<PROPERTIES>
   <VALUE name="SetAlwaysOnTop" val="0"/>
 </PROPERTIES>
@@ -183,42 +173,9 @@ const juce::String stored (R"(<PROPERTIES>
 
 TEST (Settings, EachRoadIsReadWhereItCanBeAndSavedWhereItCanBeWrittenAndToldOnceWhereNot)
 {
-    namespace fs = std::filesystem;
-    std::unique_ptr<test::ReadOnlyFolder> readOnly;
-    std::unique_ptr<test::ImmutableFile> immutable;
-
-    const Road roads[] = {
-        { "a plain file", [] (const juce::File& file, auto&) { return file.replaceWithText (stored) ? "" : "no file"; },
-          true, true, nullptr },
-        { "a link into a folder of dotfiles",
-          [] (const juce::File& file, test::TempFolder& elsewhere)
-          {
-              fs::create_symlink (elsewhere.write ("dotfiles/Orvanta.settings", stored).getFullPathName().toStdString(),
-                                  file.getFullPathName().toStdString());
-              return juce::String();
-          },
-          true, true, nullptr },
-        { "a read-only disk",
-          [&] (const juce::File& file, auto&)
-          {
-              file.replaceWithText (stored);
-              readOnly = std::make_unique<test::ReadOnlyFolder> (file.getParentDirectory());
-              return readOnly->getFailure();
-          },
-          true, false, "Read-only file system" },
-        { "an immutable file",
-          [&] (const juce::File& file, auto&)
-          {
-              file.replaceWithText (stored);
-              immutable = std::make_unique<test::ImmutableFile> (file);
-              return immutable->getFailure();
-          },
-          true, false, "Operation not permitted" },
-        { "a folder in its place",
-          [] (const juce::File& file, auto&) { return file.createDirectory().getErrorMessage(); }, false, false,
-          "It is not a file" },
-    };
-
+    // Each is read if it can be, and saved if it can be written.
+    test::HeldProtections held;
+    const auto roads = test::getSettingsRoads (stored, held);
     juce::StringArray skipped;
 
     for (const auto& road : roads)
@@ -233,8 +190,7 @@ TEST (Settings, EachRoadIsReadWhereItCanBeAndSavedWhereItCanBeWrittenAndToldOnce
         if (const auto failure = road.make (file, elsewhere); failure.isNotEmpty())
         {
             skipped.add (juce::String (road.name) + ": " + failure);
-            readOnly.reset();
-            immutable.reset();
+            held.release();
             setUpSettings();
             continue;
         }
@@ -263,8 +219,7 @@ TEST (Settings, EachRoadIsReadWhereItCanBeAndSavedWhereItCanBeWrittenAndToldOnce
             EXPECT_EQ (target.loadFileAsString(), before);
         }
 
-        readOnly.reset();
-        immutable.reset();
+        held.release();
         setUpSettings();
     }
 

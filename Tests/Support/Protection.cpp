@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 namespace orvanta::test
 {
@@ -75,6 +76,45 @@ ImmutableFile::~ImmutableFile()
 {
     if (isImmutable)
         setImmutable (path, false);
+}
+
+std::vector<SettingsRoad> getSettingsRoads (const juce::String& text, HeldProtections& held)
+{
+    namespace fs = std::filesystem;
+
+    const auto writeText = [text] (const juce::File& file) { return file.replaceWithText (text) ? "" : "no file"; };
+
+    return {
+        { "a plain file", [=] (const juce::File& file, auto&) { return juce::String (writeText (file)); }, true, true,
+          nullptr },
+        { "a link into a folder of dotfiles",
+          [text] (const juce::File& file, const TempFolder& elsewhere)
+          {
+              fs::create_symlink (elsewhere.write ("dotfiles/Orvanta.settings", text).getFullPathName().toStdString(),
+                                  file.getFullPathName().toStdString());
+              return juce::String();
+          },
+          true, true, nullptr },
+        { "a read-only disk",
+          [=, &held] (const juce::File& file, auto&)
+          {
+              writeText (file);
+              held.readOnly = std::make_unique<ReadOnlyFolder> (file.getParentDirectory());
+              return held.readOnly->getFailure();
+          },
+          true, false, "Read-only file system" },
+        { "an immutable file",
+          [=, &held] (const juce::File& file, auto&)
+          {
+              writeText (file);
+              held.immutable = std::make_unique<ImmutableFile> (file);
+              return held.immutable->getFailure();
+          },
+          true, false, "Operation not permitted" },
+        { "a folder in its place",
+          [] (const juce::File& file, auto&) { return file.createDirectory().getErrorMessage(); }, false, false,
+          "It is not a file" },
+    };
 }
 
 } // namespace orvanta::test
